@@ -1,0 +1,18 @@
+#pragma once
+// Values every subsystem shares: the version, the program folder and the content mode.
+#include <QString>
+
+inline constexpr char AppVersion[] = "2.50.1";
+inline constexpr char AppTitle[] = "Jestorama";
+
+// The program's folder, without a trailing separator. Set once at start-up.
+extern QString gAppPath;
+// Content mode: false is kids mode (the default), true is full mode.
+extern bool gAdultMode;
+
+// A path below the program folder, written with "\" as in the catalogue and
+// data formats, turned into a full path with the platform's separator.
+QString AppFilePath(const QString& relative);
+// The same relative path as the user sees it in messages: "\data\cat7.dat"
+// becomes "/data/cat7.dat" on Linux.
+QString ShownRelativePath(const QString& relative);

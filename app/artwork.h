@@ -1,0 +1,18 @@
+#pragma once
+// File names of the pictures and the manual beside the program, apart from the
+// category pictures of the picture table. The asset maker writes exactly these.
+
+inline constexpr char kWheelPicture[] = "images\\wheel.png";
+inline constexpr char kLampLitPicture[] = "images\\lamp_lit.gif";
+inline constexpr char kLampUnlitPicture[] = "images\\lamp_unlit.gif";
+inline constexpr char kSpinPicture[] = "images\\spin.png";
+inline constexpr char kSearchPicture[] = "images\\search.png";
+inline constexpr char kPrintPicture[] = "images\\print.png";
+inline constexpr char kHelpPicture[] = "images\\help.png";
+inline constexpr char kExitPicture[] = "images\\exit.png";
+inline constexpr char kAboutPicture[] = "images\\about.jpg";
+inline constexpr char kRiddleCoverPicture[] = "images\\giveup.gif";
+inline constexpr char kForwardPicture[] = "images\\arrow_right.gif";
+inline constexpr char kBackwardPicture[] = "images\\arrow_left.gif";
+
+inline constexpr char kManualFile[] = "Jestorama Operator Manual.pdf";

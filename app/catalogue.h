@@ -1,0 +1,31 @@
+#pragma once
+// The fixed catalogue of the 35 categories and the picture table.
+#include <QString>
+#include <array>
+
+inline constexpr int kCategoryCount = 35;
+inline constexpr int kRiddleCategory = 17;
+inline constexpr int kCorporateCategory = 29;
+inline constexpr int kInsultCategory = 30;
+
+enum class CategoryKind { Stored, Riddle, Generated };
+
+struct CategoryInfo {
+    const char* wheelTip;      // tooltip of the wheel label and the red lamp
+    const char* lightTip;      // tooltip of the lit lamp
+    const char* reportCaption; // caption of the report dialog's check box
+    const char* aboutCaption;  // caption of the About window's row
+    CategoryKind kind;
+};
+
+// index 1 to 35
+const CategoryInfo& Category(int index);
+// Every category but 29 and 30 lives in a data file.
+bool IsStoredCategory(int index);
+bool IsGeneratedCategory(int index);
+
+inline constexpr int kPictureCount = 68;
+// The relative picture paths exactly as data files index them ("\" separators).
+extern const std::array<const char*, kPictureCount> kPictureNames;
+extern std::array<QString, kPictureCount> gPictureTable;
+void FillPictureTable();

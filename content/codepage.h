@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252, the fixed code page of the data files.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+QString DecodeCp1252(QByteArrayView bytes);
+// nullopt when a character has no Windows-1252 byte.
+std::optional<QByteArray> EncodeCp1252(QStringView text);
+// Upper case byte for byte, agreeing with Unicode upper-casing wherever the
+// upper-case letter is itself in Windows-1252 (so "ÿ" gives "Ÿ", "ß" stays).
+const std::array<std::uint8_t, 256>& Cp1252UpperTable();

@@ -1,0 +1,18 @@
+#pragma once
+// The syntax of one stored entry: a leading "~" marks it adult-only, "<CR>"
+// splits it into display parts.
+#include <QString>
+#include <array>
+
+inline constexpr int kEntryPartCount = 4;
+inline constexpr QLatin1StringView kPartMarker("<CR>");
+inline constexpr QChar kAdultMark(u'~');
+
+// Parts 1 to 4 of the entry on show (element 0 unused); empty where the entry
+// has fewer parts.
+extern std::array<QString, kEntryPartCount + 1> gEntryParts;
+
+QString StripAdultMark(const QString& entry);
+void SplitEntry(const QString& entry);
+// The parts of gEntryParts joined by CR LF, empty parts left out.
+QString JoinEntryParts();
