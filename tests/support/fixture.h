@@ -1,0 +1,122 @@
+#pragma once
+// Shared test fixtures: a throw-away program folder with data files, and
+// recorders for the platform services.
+#include "app/appinfo.h"
+#include "content/crypt.h"
+#include "content/datakey.h"
+#include "content/loader.h"
+#include "platform/random.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <vector>
+
+namespace fixture {
+
+// The decoded lines of a well-formed category file.
+inline std::vector<QByteArray> CategoryLines(const QByteArray& heading, const std::vector<QByteArray>& entries,
+                                             int left = 0, int right = 1)
+{
+    std::vector<QByteArray> lines{QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size())), heading,
+                                  QByteArray::number(qsizetype(entries.size()) + 4), QByteArray::number(left),
+                                  QByteArray::number(right)};
+    lines.insert(lines.end(), entries.begin(), entries.end());
+    return lines;
+}
+
+// A temporary program folder that becomes gAppPath while it lives; the
+// category cache starts empty.
+class AppFolder {
+public:
+    AppFolder()
+    {
+        QDir(dir_.path()).mkpath(QStringLiteral("data"));
+        savedPath_ = gAppPath;
+        gAppPath = dir_.path();
+        gLoadedCategory = 0;
+        gCategoryLines = TextLines();
+    }
+    ~AppFolder()
+    {
+        gAppPath = savedPath_;
+        gLoadedCategory = 0;
+        gCategoryLines = TextLines();
+    }
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString dataFile(int n) const { return dir_.path() + QStringLiteral("/data/cat%1.dat").arg(n); }
+
+    void writeRaw(int n, const QByteArray& bytes) const
+    {
+        QFile f(dataFile(n));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write fixture %s", qPrintable(dataFile(n)));
+    }
+    void writeLines(int n, const std::vector<QByteArray>& lines, char lead = 'J') const
+    {
+        writeRaw(n, Crypt::ScrambleLines(lines, DataFileKey, lead));
+    }
+    void writeCategory(int n, const QByteArray& heading, const std::vector<QByteArray>& entries, int left = 0,
+                       int right = 1) const
+    {
+        writeLines(n, CategoryLines(heading, entries, left, right));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString savedPath_;
+};
+
+// Records messages and end-of-program requests instead of showing or exiting.
+class PlatformRecorder {
+public:
+    PlatformRecorder()
+    {
+        platform::SetMessageHandler([this](const QString& text) { messages << text; });
+        platform::SetEndHandler([this] { ++endRequests; });
+    }
+    ~PlatformRecorder()
+    {
+        platform::SetMessageHandler({});
+        platform::SetEndHandler({});
+    }
+    PlatformRecorder(const PlatformRecorder&) = delete;
+    PlatformRecorder& operator=(const PlatformRecorder&) = delete;
+
+    QStringList messages;
+    int endRequests = 0;
+};
+
+// Feeds the shared random generator fixed values, in order, while it lives.
+class RandomFeed {
+public:
+    explicit RandomFeed(std::deque<float> values) : values_(std::move(values))
+    {
+        platform::SetRndFeed([this] {
+            if (values_.empty())
+                qFatal("random feed exhausted");
+            const float v = values_.front();
+            values_.pop_front();
+            return v;
+        });
+    }
+    ~RandomFeed() { platform::SetRndFeed({}); }
+    RandomFeed(const RandomFeed&) = delete;
+    RandomFeed& operator=(const RandomFeed&) = delete;
+
+    void push(float v) { values_.push_back(v); }
+
+private:
+    std::deque<float> values_;
+};
+
+// The largest float below 1.
+inline constexpr float kAlmostOne = 0.99999994f;
+
+} // namespace fixture
