@@ -1,2 +1,15 @@
-#include <cstdio>
-int main() { std::puts("Jestorama: the main window arrives in a later build."); return 0; }
+#include "app/frmmain.h"
+#include "platform/desktop.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Jestorama"));
+    platform::InstallDesktopServices();
+    frmMain main;
+    main.Form_Load();
+    main.show();
+    return QApplication::exec();
+}

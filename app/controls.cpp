@@ -1,0 +1,75 @@
+#include "app/controls.h"
+
+#include "app/appinfo.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}
+
+void Place(QWidget* widget, const TwipsRect& rect)
+{
+    widget->setGeometry(ToPixels(rect));
+}
+
+ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& tooltip)
+{
+    auto* label = new ClickLabel(parent);
+    Place(label, rect);
+    label->setToolTip(tooltip);
+    return label;
+}
+
+bool LoadPicture(QLabel* image, const QString& relativePicture)
+{
+    QPixmap pixmap;
+    if (relativePicture.isEmpty() || !pixmap.load(AppFilePath(relativePicture)))
+        return false;
+    image->setPixmap(pixmap);
+    return true;
+}
+
+ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& relativePicture, const QString& tooltip)
+{
+    auto* image = MakeLabel(parent, rect, tooltip);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LoadPicture(image, relativePicture);
+    return image;
+}
+
+QFont ComicFont(double points, bool bold)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Noto Color Emoji")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont SansFont(double points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

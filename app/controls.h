@@ -1,0 +1,40 @@
+#pragma once
+// The few control kinds the windows are built from. Labels and images are
+// QLabels that report clicks; everything is placed from twips tables.
+#include "app/layout.h"
+
+#include <QLabel>
+
+// A label or image that raises clicked() when the left button is released
+// over it, as a click on a desktop control does.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// A transparent plain-text label at a twips rectangle.
+ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& tooltip = QString());
+// An image control at a twips rectangle showing the picture file named
+// relative to the program folder; a missing file shows nothing.
+ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& relativePicture,
+                      const QString& tooltip = QString());
+// Loads a picture into an image control; false when the file cannot be loaded.
+bool LoadPicture(QLabel* image, const QString& relativePicture);
+
+// "Comic Sans MS" and "MS Sans Serif" with the free stand-ins this system has.
+QFont ComicFont(double points, bool bold = false);
+QFont SansFont(double points, bool bold = false, bool italic = false);
+
+// Places a widget at a twips rectangle inside its parent.
+void Place(QWidget* widget, const TwipsRect& rect);

@@ -1,0 +1,163 @@
+#include "app/frmabout.h"
+
+#include "app/appinfo.h"
+#include "app/artwork.h"
+#include "app/catalogue.h"
+#include "app/forms.h"
+#include "app/frmmain.h"
+#include "content/loader.h"
+
+bool gShowAbout = false;
+
+namespace {
+
+// One row of the window: caption (with its control index) and count label.
+struct AboutRow {
+    int top;
+    int captionIndex;
+    const char* countName;
+    int category;          // 0 for the rows with a fixed figure or the total
+    const char* fixedText; // the fixed figure of a generated category
+};
+
+constexpr int kCountLeft = 4300;
+constexpr int kCountWidth = 795;
+constexpr int kRowHeight = 255;
+constexpr int kCaptionLeft = 1900;
+constexpr int kCaptionWidth = 2400;
+
+constexpr std::array<AboutRow, 36> kRows{{
+    {1920, 34, "lblAutoAcronyms", 34, nullptr},
+    {2270, 20, "lblBlondes", 20, nullptr},
+    {2620, 22, "lblBrackendon", 22, nullptr},
+    {2970, 2, "lblMandralo", 2, nullptr},
+    {3320, 30, "lblCorpBS", 0, "1,019,454,315"},
+    {3650, 28, "lblDads", 27, nullptr},
+    {4000, 9, "lblDaffys", 9, nullptr},
+    {4350, 33, "lblDemotes", 33, nullptr},
+    {4680, 7, "lblOstrel", 7, nullptr},
+    {5000, 3, "lblFortunes", 3, nullptr},
+    {5350, 0, "lblPellquist", 23, nullptr},
+    {5700, 13, "lblTovicks", 13, nullptr},
+    {6050, 26, "lblHepsters", 26, nullptr},
+    {6400, 27, "lblInsults", 28, nullptr},
+    {6750, 1, "lblJokes", 1, nullptr},
+    {7100, 21, "lblKids", 21, nullptr},
+    {7450, 5, "lblLimericks", 5, nullptr},
+    {7800, 25, "lblMovies", 25, nullptr},
+    {8150, 4, "lblMurphys", 4, nullptr},
+    {8500, 16, "lblArmsLegs", 16, nullptr},
+    {8850, 35, "lblPoop", 35, nullptr},
+    {9200, 12, "lblPuns", 12, nullptr},
+    {9550, 31, "lblQuotes", 31, nullptr},
+    {9900, 15, "lblRP", 15, nullptr},
+    {10250, 17, "lblRiddles", 17, nullptr},
+    {10600, 10, "lblWendlows", 10, nullptr},
+    {10950, 29, "lblQuillory", 0, "19600"},
+    {11300, 8, "lblSniglets", 8, nullptr},
+    {11650, 6, "lblTrek", 6, nullptr},
+    {12000, 23, "lblDalverns", 24, nullptr},
+    {12350, 11, "lblTechTerms", 11, nullptr},
+    {12700, 14, "lblAMan", 14, nullptr},
+    {13050, 18, "lblSwifties", 18, nullptr},
+    {13400, 19, "lblZarvos", 19, nullptr},
+    {13750, 32, "lblYoMama", 32, nullptr},
+    {14100, 24, "lblTotal", 0, nullptr},
+}};
+
+// The caption of a row: the About caption of the category the row shows.
+QString rowCaption(const AboutRow& row)
+{
+    if (row.fixedText)
+        return QString::fromUtf8(Category(row.captionIndex == 30 ? kCorporateCategory : kInsultCategory).aboutCaption);
+    if (row.category == 0)
+        return QStringLiteral("Total:");
+    return QString::fromUtf8(Category(row.category).aboutCaption);
+}
+
+} // namespace
+
+frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(Px(6810), Px(16185));
+
+    imgAbout = MakeImage(this, kImgAbout, kAboutPicture);
+    connect(imgAbout, &ClickLabel::clicked, this, &frmAbout::imgAbout_Click);
+
+    lblHeading = MakeLabel(this, {1150, 630, 4500, 405});
+    lblHeading->setFont(ComicFont(17.25, true));
+    lblHeading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    lblNote = MakeLabel(this, {2303, 1200, 2205, 255});
+    lblNote->setFont(SansFont(8.25, false, true));
+    lblNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblNote->setText(QStringLiteral("35 Catagories"));
+
+    for (const AboutRow& row : kRows) {
+        const int left = row.countName == QLatin1String("lblBrackendon") ? 1920 : kCaptionLeft;
+        ClickLabel* caption = MakeLabel(this, {left, row.top, kCaptionWidth, kRowHeight});
+        caption->setFont(SansFont(12, true));
+        caption->setText(rowCaption(row));
+        Label1[std::size_t(row.captionIndex)] = caption;
+        connect(caption, &ClickLabel::clicked, this, [this, k = row.captionIndex] { Label1_Click(k); });
+
+        const bool corp = row.fixedText && row.captionIndex == 30;
+        const TwipsRect place = corp ? TwipsRect{3800, 3320, 1800, kRowHeight}
+                                     : TwipsRect{kCountLeft, row.top, kCountWidth, kRowHeight};
+        ClickLabel* count = MakeLabel(this, place);
+        count->setObjectName(QLatin1String(row.countName));
+        count->setFont(SansFont(12, true, row.fixedText != nullptr));
+        count->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (row.fixedText) {
+            count->setText(QString::fromLatin1(row.fixedText));
+            count->setToolTip(QStringLiteral("Possible combinations"));
+            (corp ? lblCorpBS : lblQuillory) = count;
+        } else if (row.category == 0) {
+            lblTotal = count;
+        } else {
+            lblCount[std::size_t(row.category)] = count;
+        }
+    }
+
+    Label2 = MakeLabel(this, {1900, 14420, 1455, 180});
+    Label2->setFont(SansFont(8.25, false, true));
+    Label2->setText(QStringLiteral("* Excluding these"));
+
+    lblSupport = MakeLabel(this, {2205, 14700, 2400, 255});
+    lblSupport->setFont(SansFont(8.25, false, true));
+    lblSupport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSupport->setText(QStringLiteral("Help: the Operator Manual"));
+}
+
+void frmAbout::imgAbout_Click() { hide(); }
+void frmAbout::Label1_Click(int) { hide(); }
+
+// The counts of every stored category, their total, and where they go.
+void frmMain::UpdateCategoryCounts()
+{
+    frmAbout& about = AboutForm();
+    long long total = 0; // the true sum, whatever the files say
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        if (!IsStoredCategory(i))
+            continue;
+        QString heading;
+        std::int16_t count = 0, left = 0, right = 0;
+        LoadCategory(std::int16_t(i), heading, count, left, right);
+        // A category that cannot be loaded shows no count and adds nothing.
+        about.lblCount[std::size_t(i)]->setText(heading.isEmpty() ? QString() : QString::number(count));
+        if (!heading.isEmpty())
+            total += count;
+    }
+    about.lblHeading->setText(QStringLiteral("%1 %2").arg(QLatin1String(AppTitle), QLatin1String(AppVersion)));
+    about.lblTotal->setText(QString::number(total));
+
+    if (gShowAbout) {
+        about.move(pos() + QPoint(Px(6800), -Px(200)));
+        about.show();
+        about.raise();
+        about.activateWindow();
+    } else {
+        setWindowTitle(windowTitle() + QStringLiteral(" (%1)").arg(total));
+    }
+}

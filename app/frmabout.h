@@ -1,0 +1,31 @@
+#pragma once
+// The About window: the title with the version and each category's count.
+#include "app/controls.h"
+
+#include <QWidget>
+#include <array>
+
+// False during start-up; true once the user has asked for the About window.
+extern bool gShowAbout;
+
+class frmAbout : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAbout(QWidget* owner);
+
+    ClickLabel* imgAbout = nullptr;
+    ClickLabel* lblHeading = nullptr;
+    ClickLabel* lblNote = nullptr;
+    ClickLabel* Label2 = nullptr;
+    ClickLabel* lblSupport = nullptr;
+    ClickLabel* lblCorpBS = nullptr;
+    ClickLabel* lblQuillory = nullptr;
+    ClickLabel* lblTotal = nullptr;
+    // Row captions by control index (not by category).
+    std::array<ClickLabel*, 36> Label1{};
+    // The count label of each stored category, by category index.
+    std::array<ClickLabel*, 36> lblCount{};
+
+    void imgAbout_Click();
+    void Label1_Click(int k);
+};

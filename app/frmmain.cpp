@@ -1,0 +1,214 @@
+#include "app/frmmain.h"
+
+#include "app/appinfo.h"
+#include "app/artwork.h"
+#include "app/catalogue.h"
+#include "app/forms.h"
+#include "app/frmabout.h"
+#include "app/startup.h"
+#include "content/loader.h"
+#include "generators/corporatebs.h"
+#include "generators/quillory.h"
+#include "platform/desktop.h"
+#include "platform/random.h"
+#include "platform/services.h"
+#include "result/frmresult.h"
+#include "result/present.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QString tip(const char* text) { return QString::fromUtf8(text); }
+
+} // namespace
+
+frmMain::frmMain() : QWidget(nullptr)
+{
+    RegisterMainForm(this);
+    setFixedSize(Px(kMainWidth), Px(kMainHeight));
+    // Beyond the wheel picture the window shows its own background.
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(28, 22, 64));
+    setPalette(pal);
+    buildControls();
+    connectHandlers();
+
+    tmrSpin.setInterval(50);
+    tmrFinish.setInterval(0);
+    tmrTimeout.setInterval(2000);
+    tmrMousOver.setInterval(10);
+    tmrMousOver.start();
+}
+
+frmMain::~frmMain()
+{
+    RegisterMainForm(nullptr);
+}
+
+// Controls are created from the bottom of the stacking order up, so each one
+// lies over those created before it.
+void frmMain::buildControls()
+{
+    imgWheel = MakeImage(this, kImgWheel, {});
+    imgExit = MakeImage(this, kImgExit, {}, QStringLiteral("Buh bye..."));
+    imgPrint = MakeImage(this, kImgPrint, {}, QStringLiteral("Print"));
+    imgSniff = MakeImage(this, kImgSniff, {}, QStringLiteral("Find something"));
+    imgSpin = MakeImage(this, kImgSpin, {});
+
+    lblSpin = MakeLabel(this, kLblSpin, QStringLiteral("Spin the wheel"));
+    lblSpin->setText(QStringLiteral("SPIN"));
+    lblSpin->setFont(SansFont(13.5, true));
+    lblSpin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblSpin->setStyleSheet(QStringLiteral("color: white;"));
+
+    lblVersion = MakeLabel(this, kLblVersion, QStringLiteral("Rating"));
+    lblVersion->setFont(SansFont(8.25, false, true));
+    lblVersion->setStyleSheet(QStringLiteral("color: white;"));
+
+    Label1 = MakeLabel(this, kLabel1);
+    Label1->setText(QStringLiteral("Jest"));
+    Label2 = MakeLabel(this, kLabel2, QStringLiteral("About"));
+    Label2->setText(QStringLiteral("orama"));
+    for (ClickLabel* title : {Label1, Label2}) {
+        title->setFont(ComicFont(24, true));
+        title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        const WheelPosition& pos = kWheel[std::size_t(i)];
+        lblChoose[std::size_t(i)] = MakeLabel(this, pos.label, tip(Category(i).wheelTip));
+    }
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        const WheelPosition& pos = kWheel[std::size_t(i)];
+        const int redTop = i == 5 ? kRedLampFiveTop : pos.lampTop;
+        imgFlashRed[std::size_t(i)] =
+            MakeImage(this, {pos.lampLeft, redTop, kLampSize, kLampSize}, {}, tip(Category(i).wheelTip));
+    }
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        const WheelPosition& pos = kWheel[std::size_t(i)];
+        imgFlash[std::size_t(i)] =
+            MakeImage(this, {pos.lampLeft, pos.lampTop, kLampSize, kLampSize}, {}, tip(Category(i).lightTip));
+    }
+    imgInstructions = MakeImage(this, kImgInstructions, {}, QStringLiteral("Get a little help"));
+}
+
+void frmMain::loadPictures()
+{
+    LoadPicture(imgWheel, kWheelPicture);
+    LoadPicture(imgExit, kExitPicture);
+    LoadPicture(imgPrint, kPrintPicture);
+    LoadPicture(imgSniff, kSearchPicture);
+    LoadPicture(imgSpin, kSpinPicture);
+    LoadPicture(imgInstructions, kHelpPicture);
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        LoadPicture(imgFlashRed[std::size_t(i)], kLampUnlitPicture);
+        LoadPicture(imgFlash[std::size_t(i)], kLampLitPicture);
+    }
+}
+
+void frmMain::connectHandlers()
+{
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        connect(lblChoose[std::size_t(i)], &ClickLabel::clicked, this, [this, i] { lblChoose_Click(i); });
+        connect(imgFlash[std::size_t(i)], &ClickLabel::clicked, this, [this, i] { imgFlash_Click(i); });
+        connect(imgFlashRed[std::size_t(i)], &ClickLabel::clicked, this, [this, i] { imgFlashRed_Click(i); });
+    }
+    connect(imgExit, &ClickLabel::clicked, this, &frmMain::imgExit_Click);
+    connect(Label1, &ClickLabel::clicked, this, &frmMain::Label1_Click);
+    connect(Label2, &ClickLabel::clicked, this, &frmMain::Label2_Click);
+    connect(imgWheel, &ClickLabel::clicked, this, &frmMain::imgWheel_Click);
+    connect(imgInstructions, &ClickLabel::clicked, this, &frmMain::imgInstructions_Click);
+    connect(imgSpin, &ClickLabel::clicked, this, &frmMain::imgSpin_Click);
+    connect(lblSpin, &ClickLabel::clicked, this, &frmMain::lblSpin_Click);
+    connect(imgPrint, &ClickLabel::clicked, this, &frmMain::imgPrint_Click);
+    connect(imgSniff, &ClickLabel::clicked, this, &frmMain::imgSniff_Click);
+    connect(&tmrSpin, &QTimer::timeout, this, &frmMain::tmrSpin_Timer);
+    connect(&tmrFinish, &QTimer::timeout, this, &frmMain::tmrFinish_Timer);
+    connect(&tmrMousOver, &QTimer::timeout, this, &frmMain::tmrMousOver_Timer);
+    connect(&tmrTimeout, &QTimer::timeout, this, &frmMain::tmrTimeout_Timer);
+}
+
+void frmMain::Form_Load()
+{
+    setWindowTitle(QStringLiteral("%1 v%2").arg(QLatin1String(AppTitle), QLatin1String(AppVersion)));
+    gAppPath = platform::ProgramFolder();
+    loadPictures();
+    platform::Randomize();
+
+    CorporateBS::FillAdverbs();
+    CorporateBS::FillVerbs();
+    CorporateBS::FillAdjectives();
+    CorporateBS::FillNouns();
+    Quillory::FillInsultWords1();
+    Quillory::FillInsultWords2();
+    Quillory::FillInsultWords3();
+    FillPictureTable();
+
+    gShowAbout = false;
+    UpdateCategoryCounts();
+
+    SetContentMode(false);
+    gSwitchCount = SplitCommandLine(gSwitches);
+    for (int i = 1; i <= gSwitchCount; ++i)
+        ApplySwitch(i);
+
+    centreOnScreen();
+}
+
+void frmMain::centreOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(area.left() + int((area.width() - outer.width()) / 2.0), area.top() + int((area.height() - outer.height()) / 2.0));
+}
+
+void frmMain::HideAllLights()
+{
+    for (int i = 1; i <= kCategoryCount; ++i)
+        imgFlash[std::size_t(i)]->setVisible(false);
+}
+
+// Ending the program: nothing is asked and nothing is saved.
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Form_QueryUnload();
+}
+
+void frmMain::Form_QueryUnload() { platform::EndProgram(); }
+void frmMain::imgExit_Click() { platform::EndProgram(); }
+
+void frmMain::imgFlash_Click(int Index) { lblChoose_Click(Index); }
+void frmMain::imgFlashRed_Click(int Index) { lblChoose_Click(Index); }
+
+void frmMain::Label1_Click()
+{
+    gShowAbout = true;
+    UpdateCategoryCounts();
+}
+
+void frmMain::Label2_Click()
+{
+    gShowAbout = true;
+    UpdateCategoryCounts();
+}
+
+void frmMain::imgWheel_Click()
+{
+    ResetResultTools();
+    ResultForm().hide();
+}
+
+void frmMain::imgInstructions_Click()
+{
+    const QString manual = AppFilePath(QString::fromLatin1(kManualFile));
+    if (FileExists(manual))
+        platform::OpenDocument(manual, QString(), 1);
+}

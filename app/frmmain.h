@@ -1,0 +1,72 @@
+#pragma once
+// The main window: the wheel with its labels and lamps, the picture buttons
+// and the four timers. Its handlers live with the subsystem they belong to:
+// start-up and commands here, the spin in spin.cpp, the direct pick in
+// result/, the report and search commands in reports/.
+#include "app/controls.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+
+class frmMain : public QWidget {
+    Q_OBJECT
+public:
+    frmMain();
+    ~frmMain() override;
+
+    // Start-up: caption, program folder, random seed, tables, counts, content
+    // mode and centring. Runs once, before the window is first shown.
+    void Form_Load();
+    // Adds the About counts; at start-up also appends the total to the caption.
+    void UpdateCategoryCounts();
+    void HideAllLights();
+
+    // Controls, indexed by category where they come one per category.
+    ClickLabel* imgInstructions = nullptr;
+    std::array<ClickLabel*, 36> imgFlash{};
+    std::array<ClickLabel*, 36> imgFlashRed{};
+    std::array<ClickLabel*, 36> lblChoose{};
+    ClickLabel* Label2 = nullptr;
+    ClickLabel* Label1 = nullptr;
+    ClickLabel* lblVersion = nullptr;
+    ClickLabel* lblSpin = nullptr;
+    ClickLabel* imgSpin = nullptr;
+    ClickLabel* imgSniff = nullptr;
+    ClickLabel* imgPrint = nullptr;
+    ClickLabel* imgExit = nullptr;
+    ClickLabel* imgWheel = nullptr;
+
+    QTimer tmrSpin;
+    QTimer tmrFinish;
+    QTimer tmrTimeout;
+    QTimer tmrMousOver;
+
+    // Handlers.
+    void Form_QueryUnload();
+    void imgExit_Click();
+    void lblChoose_Click(int Index);
+    void imgFlash_Click(int Index);
+    void imgFlashRed_Click(int Index);
+    void Label1_Click();
+    void Label2_Click();
+    void imgWheel_Click();
+    void imgInstructions_Click();
+    void imgSpin_Click();
+    void lblSpin_Click();
+    void tmrSpin_Timer();
+    void tmrFinish_Timer();
+    void tmrMousOver_Timer();
+    void tmrTimeout_Timer();
+    void imgPrint_Click();
+    void imgSniff_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void loadPictures();
+    void connectHandlers();
+    void centreOnScreen();
+};

@@ -1,0 +1,53 @@
+#include "app/startup.h"
+
+#include "app/appinfo.h"
+#include "app/forms.h"
+#include "app/frmmain.h"
+#include "platform/desktop.h"
+
+std::array<QString, kMaxSwitches + 1> gSwitches;
+std::int16_t gSwitchCount = 0;
+
+std::int16_t SplitCommandLine(std::array<QString, kMaxSwitches + 1>& switches, const QString& text)
+{
+    for (auto& s : switches)
+        s.clear();
+    std::int16_t count = 0;
+    bool open = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            open = false;
+            continue;
+        }
+        if (!open) {
+            if (count == kMaxSwitches)
+                break; // the eleventh argument and everything after it are ignored
+            ++count;
+            open = true;
+        }
+        switches[std::size_t(count)] += c;
+    }
+    return count;
+}
+
+std::int16_t SplitCommandLine(std::array<QString, kMaxSwitches + 1>& switches)
+{
+    return SplitCommandLine(switches, platform::CommandLineText());
+}
+
+void SetContentMode(bool adult)
+{
+    gAdultMode = adult;
+    MainForm().lblVersion->setText(adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+}
+
+void ApplySwitch(int i)
+{
+    // Applying a switch only sets a flag and a caption; nothing here can fail,
+    // so "Global switch error(s) - " has no cause to be shown.
+    const QString& argument = gSwitches[std::size_t(i)];
+    if (argument == QLatin1String("/full"))
+        SetContentMode(true);
+    else if (argument == QLatin1String("/kids"))
+        SetContentMode(false);
+}

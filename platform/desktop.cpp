@@ -1,0 +1,101 @@
+#include "platform/desktop.h"
+
+#include "app/appinfo.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+std::function<QPoint()>& cursorSource()
+{
+    static std::function<QPoint()> source;
+    return source;
+}
+
+std::function<QString()>& commandLineSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+std::function<QString()>& programFolderSource()
+{
+    static std::function<QString()> source;
+    return source;
+}
+
+void showMessageBox(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(AppTitle), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void endNow()
+{
+    // At once, even from inside a nested event loop: hide every window and
+    // leave without running anything else.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace
+
+void InstallDesktopServices()
+{
+    SetMessageHandler(showMessageBox);
+    SetEndHandler(endNow);
+}
+
+int OpenDocument(const QString& path, const QString& /*parameters*/, int /*showMode*/)
+{
+    if (!QFileInfo::exists(path))
+        return 2;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? 33 : 31;
+}
+
+bool PointInWindowRect(const QPoint& p, const QRect& r)
+{
+    // r.right() is left + width - 1 in Qt; the window rectangle's right edge is left + width.
+    return p.x() >= r.left() && p.x() <= r.left() + r.width() && p.y() >= r.top() && p.y() <= r.top() + r.height();
+}
+
+bool CursorOverWindow(const QWidget* window)
+{
+    if (!window)
+        return false;
+    const QPoint cursor = cursorSource() ? cursorSource()() : QCursor::pos();
+    return PointInWindowRect(cursor, QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
+}
+
+void SetCursorPosSource(std::function<QPoint()> source) { cursorSource() = std::move(source); }
+
+QString CommandLineText()
+{
+    if (commandLineSource())
+        return commandLineSource()();
+    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+}
+
+void SetCommandLineText(std::function<QString()> source) { commandLineSource() = std::move(source); }
+
+QString ProgramFolder()
+{
+    return programFolderSource() ? programFolderSource()() : QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(std::function<QString()> source) { programFolderSource() = std::move(source); }
+
+} // namespace platform

@@ -1,0 +1,3 @@
+#include "reports/frmsearch.h"
+
+frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window) {}
