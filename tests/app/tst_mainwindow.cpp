@@ -1,0 +1,180 @@
+#include "app/appinfo.h"
+#include "app/artwork.h"
+#include "app/catalogue.h"
+#include "app/startup.h"
+#include "support/mainfixture.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QtTest>
+
+using fixture::MainWindow;
+
+// Receives the URLs the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void commandLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("adult");
+        QTest::addColumn<int>("count");
+        QTest::newRow("no arguments") << "" << false << 0;
+        QTest::newRow("/full") << "/full" << true << 1;
+        QTest::newRow("/kids") << "/kids" << false << 1;
+        QTest::newRow("/full /kids: last wins") << "/full /kids" << false << 2;
+        QTest::newRow("/kids /full: last wins") << "/kids /full" << true << 2;
+        QTest::newRow("blanks around and between") << "   /full    " << true << 1;
+        QTest::newRow("tabs separate") << "x\t/full\t\ty" << true << 3;
+        QTest::newRow("eleventh argument ignored") << "1 2 3 4 5 6 7 8 9 10 /full" << false << 10;
+        QTest::newRow("tenth argument counts") << "1 2 3 4 5 6 7 8 9 /full 11" << true << 10;
+        QTest::newRow("capitals differ") << "/Full" << false << 1;
+        QTest::newRow("dash form") << "-full" << false << 1;
+        QTest::newRow("with a value") << "/full=1" << false << 1;
+        QTest::newRow("quoted") << "\"/full\"" << false << 1;
+    }
+    void commandLine()
+    {
+        QFETCH(QString, text);
+        MainWindow main(MainWindow::writeEveryCategory, text);
+        QTEST(gAdultMode, "adult");
+        QTEST(int(gSwitchCount), "count");
+        QCOMPARE(main.form->lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+        QVERIFY(main.recorder.messages.isEmpty());
+    }
+
+    void splitKeepsNoEmptyArguments()
+    {
+        std::array<QString, kMaxSwitches + 1> switches;
+        QCOMPARE(SplitCommandLine(switches, "  a\t\tbb  c "), std::int16_t(3));
+        QCOMPARE((QStringList{switches[0], switches[1], switches[2], switches[3], switches[4]}),
+                 (QStringList{"", "a", "bb", "c", ""}));
+    }
+
+    void captionEndsWithTheTotal()
+    {
+        MainWindow main;
+        int total = 0;
+        for (int i = 1; i <= 35; ++i)
+            if (IsStoredCategory(i))
+                total += i + 4;
+        QCOMPARE(main.form->windowTitle(), QStringLiteral("Jestorama v2.50.1 (%1)").arg(total));
+        // After start-up the cache holds the last stored category.
+        QCOMPARE(gLoadedCategory, std::int16_t(35));
+    }
+
+    void layoutFromTheWheelTable()
+    {
+        MainWindow main;
+        frmMain& f = *main.form;
+        QCOMPARE(f.size(), QSize(1467, 997));
+        const QObjectList& stack = f.children();
+        for (int i = 1; i <= kCategoryCount; ++i) {
+            const auto n = std::size_t(i);
+            QCOMPARE(f.lblChoose[n]->geometry(), ToPixels(kWheel[n].label));
+            QCOMPARE(f.imgFlash[n]->geometry().topLeft(), QPoint(Px(kWheel[n].lampLeft), Px(kWheel[n].lampTop)));
+            const int redOffset = i == 5 ? Px(4070) - Px(4080) : 0;
+            QCOMPARE(f.imgFlashRed[n]->geometry(), f.imgFlash[n]->geometry().translated(0, redOffset));
+            QCOMPARE(f.imgFlash[n]->size(), QSize(15, 15));
+            // A lit lamp lies over its red marker; both over the label and the wheel.
+            QVERIFY(stack.indexOf(f.imgFlash[n]) > stack.indexOf(f.imgFlashRed[n]));
+            QVERIFY(stack.indexOf(f.imgFlashRed[n]) > stack.indexOf(f.lblChoose[n]));
+            QVERIFY(stack.indexOf(f.lblChoose[n]) > stack.indexOf(f.imgWheel));
+            QCOMPARE(f.lblChoose[n]->toolTip(), QString::fromUtf8(Category(i).wheelTip));
+            QCOMPARE(f.imgFlashRed[n]->toolTip(), QString::fromUtf8(Category(i).wheelTip));
+            QCOMPARE(f.imgFlash[n]->toolTip(), QString::fromUtf8(Category(i).lightTip));
+            QVERIFY(!f.imgFlash[n]->isHidden());
+            QVERIFY(f.lblChoose[n]->text().isEmpty());
+        }
+        QVERIFY(stack.indexOf(f.lblSpin) > stack.indexOf(f.imgSpin));
+        QVERIFY(f.imgSpin->geometry().contains(f.lblSpin->geometry()));
+        QCOMPARE(f.lblSpin->text(), QStringLiteral("SPIN"));
+        QCOMPARE(f.imgExit->toolTip(), QStringLiteral("Buh bye..."));
+        QCOMPARE(f.imgInstructions->toolTip(), QStringLiteral("Get a little help"));
+        QCOMPARE(f.Label2->toolTip(), QStringLiteral("About"));
+        QCOMPARE(f.lblVersion->toolTip(), QStringLiteral("Rating"));
+    }
+
+    void timersStartAsDesigned()
+    {
+        MainWindow main;
+        frmMain& f = *main.form;
+        QVERIFY(!f.tmrSpin.isActive());
+        QCOMPARE(f.tmrSpin.interval(), 50);
+        QVERIFY(!f.tmrFinish.isActive());
+        QCOMPARE(f.tmrFinish.interval(), 0);
+        QVERIFY(!f.tmrTimeout.isActive());
+        QCOMPARE(f.tmrTimeout.interval(), 2000);
+        QVERIFY(f.tmrMousOver.isActive());
+        QCOMPARE(f.tmrMousOver.interval(), 10);
+    }
+
+    void closingEndsTheProgram()
+    {
+        MainWindow main;
+        main.form->show();
+        main.form->close();
+        QCOMPARE(main.recorder.endRequests, 1);
+        QTest::mouseClick(main.form->imgExit, Qt::LeftButton);
+        QCOMPARE(main.recorder.endRequests, 2);
+    }
+
+    void helpOpensTheManualWhenPresent()
+    {
+        MainWindow main;
+        UrlCatcher catcher;
+        main.form->imgInstructions_Click();
+        QVERIFY(catcher.opened.isEmpty());
+        QVERIFY(main.recorder.messages.isEmpty());
+
+        const QString manual = main.app.path() + '/' + QString::fromLatin1(kManualFile);
+        QFile file(manual);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        main.form->imgInstructions_Click();
+        QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
+    }
+
+    void cursorTestIncludesEveryEdge_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("inside");
+        // The window: left 100, top 50, 20 wide, 10 high.
+        QTest::newRow("top left corner") << QPoint(100, 50) << true;
+        QTest::newRow("right edge") << QPoint(120, 55) << true;
+        QTest::newRow("bottom edge") << QPoint(110, 60) << true;
+        QTest::newRow("bottom right corner") << QPoint(120, 60) << true;
+        QTest::newRow("left of it") << QPoint(99, 55) << false;
+        QTest::newRow("right of it") << QPoint(121, 55) << false;
+        QTest::newRow("above") << QPoint(110, 49) << false;
+        QTest::newRow("below") << QPoint(110, 61) << false;
+    }
+    void cursorTestIncludesEveryEdge()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(bool, inside);
+        QCOMPARE(platform::PointInWindowRect(point, QRect(100, 50, 20, 10)), inside);
+
+        QWidget window;
+        window.setGeometry(100, 50, 20, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        platform::SetCursorPosSource([&] { return origin + point - QPoint(100, 50); });
+        QCOMPARE(platform::CursorOverWindow(&window), inside);
+        platform::SetCursorPosSource({});
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
