@@ -1,0 +1,197 @@
+#include "tools/datatool/check.h"
+
+#include "app/catalogue.h"
+#include "content/crypt.h"
+#include "content/entry.h"
+#include "content/format.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace datatool {
+namespace {
+
+bool isUndefinedCp1252(unsigned char b)
+{
+    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
+}
+
+bool isControl(unsigned char b)
+{
+    return b < 0x20 || b == 0x7F;
+}
+
+QString hexByte(unsigned char b)
+{
+    return QStringLiteral("0x") + QString::number(uint(b), 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
+
+// The first byte of a kind, with a count when there are more.
+void checkBytes(int line, QByteArrayView bytes, std::vector<Finding>& findings)
+{
+    struct Kind {
+        bool (*test)(unsigned char);
+        const char* what;
+    };
+    static const Kind kinds[] = {
+        {isControl, "control character %1 at column %2"},
+        {isUndefinedCp1252, "byte %1 at column %2 is not a Windows-1252 character"},
+    };
+    for (const Kind& kind : kinds) {
+        qsizetype first = -1;
+        int total = 0;
+        for (qsizetype i = 0; i < bytes.size(); ++i) {
+            if (kind.test(static_cast<unsigned char>(bytes[i]))) {
+                if (first < 0)
+                    first = i;
+                ++total;
+            }
+        }
+        if (first < 0)
+            continue;
+        QString message = QString::fromLatin1(kind.what).arg(hexByte(static_cast<unsigned char>(bytes[first]))).arg(first + 1);
+        if (total > 1)
+            message += QStringLiteral(" (%1 in the line)").arg(total);
+        findings.push_back({line, message});
+    }
+}
+
+void checkHeader(const TextLines& lines, const std::optional<FormatProblem>& loaderProblem, std::vector<Finding>& findings)
+{
+    const int last = int(lines.size()) - 1;
+    const auto reported = [&](int line) { return loaderProblem && loaderProblem->line == line; };
+    if (!reported(kCountLine)) {
+        const int count = *ParseHeaderNumber(lines.bytes(kCountLine));
+        if (count == kFirstEntryLine - 1)
+            findings.push_back({kCountLine, QStringLiteral("count value 4: the category has no entries")});
+        if (count < last)
+            findings.push_back({kCountLine, QStringLiteral("count value %1 is not the last line's index %2: "
+                                                           "lines %3 to %2 are never read")
+                                                .arg(count)
+                                                .arg(last)
+                                                .arg(count + 1)});
+    }
+    // The loader stops at its first problem; the picture lines after it still count.
+    for (int line : {kLeftPictureLine, kRightPictureLine}) {
+        if (reported(line))
+            continue;
+        const auto picture = ParseHeaderNumber(lines.bytes(line));
+        if (!picture || *picture >= kPictureCount)
+            findings.push_back({line, QStringLiteral("picture index is not a number from 0 to %1").arg(kPictureCount - 1)});
+    }
+    if (lines.bytes(kHeadingLine).isEmpty())
+        findings.push_back({kHeadingLine, QStringLiteral("empty heading: the program treats the category as unavailable")});
+    checkBytes(kHeadingLine, lines.bytes(kHeadingLine), findings);
+}
+
+void checkEntries(const TextLines& lines, std::vector<Finding>& findings)
+{
+    const QByteArrayView marker(kPartMarker.data(), kPartMarker.size());
+    QHash<QByteArray, int> firstLine;
+    for (int line = kFirstEntryLine; line < lines.size(); ++line) {
+        const QByteArrayView bytes = lines.bytes(line);
+        const QString entry = QStringLiteral("entry %1: ").arg(line - (kFirstEntryLine - 1));
+        QByteArrayView unmarked = bytes;
+        if (unmarked.startsWith(char(kAdultMark.unicode())))
+            unmarked = unmarked.sliced(1);
+
+        bool showsText = false;
+        if (bytes.isEmpty()) {
+            findings.push_back({line, entry + QStringLiteral("empty")});
+        } else {
+            QByteArray shown = unmarked.toByteArray();
+            shown.replace(marker, QByteArrayView(" "));
+            showsText = !shown.trimmed().isEmpty();
+            if (!showsText)
+                findings.push_back({line, entry + QStringLiteral("shows no text")});
+        }
+
+        const qsizetype parts = bytes.count(marker) + 1;
+        if (parts > kEntryPartCount)
+            findings.push_back({line, entry + QStringLiteral("%1 parts; only the first %2 are shown")
+                                                  .arg(parts)
+                                                  .arg(kEntryPartCount)});
+
+        // The same text with and without the adult mark is the same entry in full mode.
+        if (showsText) {
+            const QByteArray text = unmarked.toByteArray();
+            const auto seen = firstLine.constFind(text);
+            if (seen == firstLine.cend())
+                firstLine.insert(text, line);
+            else
+                findings.push_back({line, entry + QStringLiteral("duplicate of entry %1 (line %2)")
+                                                      .arg(seen.value() - (kFirstEntryLine - 1))
+                                                      .arg(seen.value())});
+        }
+
+        const std::size_t before = findings.size();
+        checkBytes(line, bytes, findings);
+        for (std::size_t i = before; i < findings.size(); ++i)
+            findings[i].message.prepend(entry);
+    }
+}
+
+int categoryNumber(const QString& fileName)
+{
+    bool ok = false;
+    const int n = fileName.mid(3, fileName.size() - 7).toInt(&ok);
+    return ok ? n : -1;
+}
+
+} // namespace
+
+CheckReport CheckDataFile(const QByteArray& data, std::string_view key)
+{
+    CheckReport report;
+    if (data.size() < 2) {
+        report.findings.push_back({0, QStringLiteral("%1 bytes: too short for a data file "
+                                                     "(a lead byte and at least one body byte)")
+                                          .arg(data.size())});
+        return report;
+    }
+    const TextLines lines = Crypt::DescrambleBytes(data, key);
+    const auto loaderProblem = FindFormatProblem(lines, key);
+    if (loaderProblem)
+        report.findings.push_back({loaderProblem->line, loaderProblem->message});
+    // With the wrong key every line is noise; without a whole header there is
+    // nothing to count against.
+    if (lines.size() < kFirstEntryLine || (loaderProblem && loaderProblem->line == 0))
+        return report;
+
+    report.entries = int(lines.size()) - kFirstEntryLine;
+    checkHeader(lines, loaderProblem, report.findings);
+    checkEntries(lines, report.findings);
+    std::stable_sort(report.findings.begin(), report.findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    return report;
+}
+
+CheckTargets CollectCheckTargets(const QStringList& paths)
+{
+    CheckTargets targets;
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        if (!info.exists()) {
+            targets.errors.append(QStringLiteral("%1: no such file or folder").arg(path));
+        } else if (info.isDir()) {
+            QStringList names = QDir(path).entryList({QStringLiteral("cat*.dat")}, QDir::Files);
+            if (names.isEmpty()) {
+                targets.errors.append(QStringLiteral("%1: no cat*.dat files in the folder").arg(path));
+                continue;
+            }
+            std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+                const int na = categoryNumber(a), nb = categoryNumber(b);
+                return na != nb ? na < nb : a < b;
+            });
+            for (const QString& name : names)
+                targets.files.append(QDir(path).filePath(name));
+        } else {
+            targets.files.append(path);
+        }
+    }
+    return targets;
+}
+
+} // namespace datatool
