@@ -1,0 +1,81 @@
+#include "tools/assetmaker/assetmaker.h"
+
+#include "app/artwork.h"
+#include "app/catalogue.h"
+#include "tools/assetmaker/gifwriter.h"
+#include "tools/assetmaker/manual.h"
+#include "tools/assetmaker/pictures.h"
+#include "tools/assetmaker/wheel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageWriter>
+
+namespace {
+
+QString Slashed(const char* stored) { return QString::fromLatin1(stored).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+// The colour a GIF's soft edges are blended into: what lies under the picture.
+QColor MatteFor(const QString& name)
+{
+    if (name == Slashed(kLampLitPicture) || name == Slashed(kLampUnlitPicture))
+        return QColor::fromRgb(kLampSocket);
+    return QColor::fromRgb(kResultBackground);
+}
+
+bool Save(const QImage& image, const QString& name, const QString& path)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("gif"))
+        return WriteGif(image, path, MatteFor(name));
+    QImageWriter writer(path, suffix == QLatin1String("png") ? "PNG" : "JPG");
+    if (suffix == QLatin1String("jpg"))
+        writer.setQuality(90);
+    else
+        writer.setCompression(9);
+    return writer.write(suffix == QLatin1String("jpg") ? image.convertToFormat(QImage::Format_RGB32) : image);
+}
+
+} // namespace
+
+QMap<QString, QImage> AllPictures()
+{
+    QMap<QString, QImage> pictures;
+    for (int i = 0; i < kPictureCount; ++i) {
+        const QString name = Slashed(kPictureNames[static_cast<std::size_t>(i)]);
+        if (!pictures.contains(name)) // the table names some files twice
+            pictures.insert(name, DrawCategoryPicture(i));
+    }
+    pictures.insert(Slashed(kWheelPicture), DrawWheel());
+    pictures.insert(Slashed(kLampLitPicture), DrawLamp(true));
+    pictures.insert(Slashed(kLampUnlitPicture), DrawLamp(false));
+    pictures.insert(Slashed(kSpinPicture), DrawSpinButton());
+    pictures.insert(Slashed(kSearchPicture), DrawSearchButton());
+    pictures.insert(Slashed(kPrintPicture), DrawPrintButton());
+    pictures.insert(Slashed(kHelpPicture), DrawHelpButton());
+    pictures.insert(Slashed(kExitPicture), DrawExitButton());
+    pictures.insert(Slashed(kAboutPicture), DrawAboutBackground());
+    pictures.insert(Slashed(kRiddleCoverPicture), DrawRiddleCover());
+    pictures.insert(Slashed(kForwardPicture), DrawArrow(true));
+    pictures.insert(Slashed(kBackwardPicture), DrawArrow(false));
+    return pictures;
+}
+
+QStringList MakeAssets(const QString& outputDir)
+{
+    QStringList problems;
+    const QDir out(outputDir);
+    if (!out.mkpath(QStringLiteral("images")))
+        return {QStringLiteral("cannot create %1").arg(out.filePath(QStringLiteral("images")))};
+    const QMap<QString, QImage> pictures = AllPictures();
+    for (auto it = pictures.begin(); it != pictures.end(); ++it)
+        if (!Save(it.value(), it.key(), out.filePath(it.key())))
+            problems << QStringLiteral("cannot write %1").arg(out.filePath(it.key()));
+
+    const QString manual = ManualSource();
+    if (manual.isEmpty())
+        problems << QStringLiteral("the manual's source is missing");
+    else if (!RenderManual(manual, pictures, out.filePath(QString::fromLatin1(kManualFile))))
+        problems << QStringLiteral("cannot write %1").arg(out.filePath(QString::fromLatin1(kManualFile)));
+    return problems;
+}

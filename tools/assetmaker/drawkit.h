@@ -1,0 +1,42 @@
+#pragma once
+// Small drawing helpers the pictures share.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+// A transparent ARGB canvas of the given size.
+QImage Canvas(int width, int height);
+
+// One colour emoji (or any short text in the emoji font), cropped to its
+// painted pixels. Null if the font painted nothing.
+QImage EmojiImage(const QString& emoji);
+
+// Draws `picture` scaled to fit `box` (keeping its shape, centred), smoothly.
+void DrawFitted(QPainter& p, const QImage& picture, const QRectF& box, bool mirrored = false);
+
+// The emoji, fitted into `box`.
+void DrawEmoji(QPainter& p, const QString& emoji, const QRectF& box, bool mirrored = false);
+
+// The playful house font and a plain one, both at a pixel size.
+QFont ComicFont(int pixelSize, bool bold = true);
+QFont PlainFont(int pixelSize, bool bold = true);
+
+// Text with a contrasting outline, centred in `box`.
+void DrawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline,
+                      qreal outlineWidth);
+
+// A light glossy "button" tile: rounded, with a soft shadow and a rim.
+void DrawButtonTile(QPainter& p, const QRectF& box, qreal radius, QColor top, QColor bottom, QColor rim);
+
+// Deterministic pseudo-random numbers for scattered decoration (the same
+// sequence on every run and every platform).
+class Sprinkle {
+public:
+    explicit Sprinkle(quint32 seed) : state_(seed) {}
+    double next(); // [0, 1)
+private:
+    quint32 state_;
+};

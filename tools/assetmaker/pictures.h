@@ -1,0 +1,27 @@
+#pragma once
+// Every picture but the wheel: lamps, buttons, category pictures and the art
+// of the result and About windows.
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+// The light cyan of the result window, under its pictures.
+inline constexpr QRgb kResultBackground = 0xffc0ffff;
+// The colour under the lamps: their sockets in the wheel's rim.
+inline constexpr QRgb kLampSocket = 0xff181a26;
+
+inline constexpr int kCategoryPictureWidth = 70;
+inline constexpr int kCategoryPictureHeight = 65;
+
+QImage DrawLamp(bool lit);
+QImage DrawSpinButton();
+QImage DrawSearchButton();
+QImage DrawPrintButton();
+QImage DrawHelpButton();
+QImage DrawExitButton();
+QImage DrawRiddleCover();
+QImage DrawArrow(bool forward);
+QImage DrawAboutBackground();
+
+// Picture `index` (0 to 67) of the picture table.
+QImage DrawCategoryPicture(int index);
