@@ -275,12 +275,11 @@ int runSynth(const QStringList& args, Reporter& io)
     const PackResult packed = PackSource(source, DataFileKey);
     if (packed.error)
         return io.fail(located(outPath, packed.error->line, packed.error->message));
-    if (const auto failure = WriteOutputFile(outPath, packed.data))
+    std::vector<OutputFile> outputs{{outPath, packed.data}};
+    if (!textPath.isEmpty())
+        outputs.push_back({textPath, EntriesAsText(source.entries)});
+    if (const auto failure = WriteOutputFiles(outputs))
         return io.fail(*failure);
-    if (!textPath.isEmpty()) {
-        if (const auto failure = WriteOutputFile(textPath, EntriesAsText(source.entries)))
-            return io.fail(*failure);
-    }
     return kExitOk;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <memory>
 
 namespace datatool {
 
@@ -32,28 +33,48 @@ FileResult ReadInputFile(const QString& path)
 
 std::optional<QString> WriteOutputFile(const QString& path, const QByteArray& bytes)
 {
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("%1: is a folder, not a file").arg(path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return QStringLiteral("%1: cannot create the folder %2").arg(path, info.absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return QStringLiteral("%1: cannot be written (%2)").arg(path, reason);
+    return WriteOutputFiles({OutputFile{path, bytes}});
+}
+
+std::optional<QString> WriteOutputFiles(const std::vector<OutputFile>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> pending;
+    for (const OutputFile& output : files) {
+        const QFileInfo info(output.path);
+        if (info.isDir())
+            return QStringLiteral("%1: is a folder, not a file").arg(output.path);
+        if (!QDir().mkpath(info.absolutePath()))
+            return QStringLiteral("%1: cannot create the folder %2").arg(output.path, info.absolutePath());
+        auto file = std::make_unique<QSaveFile>(output.path);
+        if (!file->open(QIODevice::WriteOnly))
+            return QStringLiteral("%1: cannot be written (%2)").arg(output.path, file->errorString());
+        if (file->write(output.bytes) != output.bytes.size())
+            return QStringLiteral("%1: cannot be written (%2)").arg(output.path, file->errorString());
+        pending.push_back(std::move(file));
     }
-    if (!file.commit())
-        return QStringLiteral("%1: cannot be written (%2)").arg(path, file.errorString());
+    // An uncommitted QSaveFile removes its temporary file when destroyed.
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        if (!pending[i]->commit())
+            return QStringLiteral("%1: cannot be written (%2)").arg(files[i].path, pending[i]->errorString());
+    }
     return std::nullopt;
 }
 
 bool SameFile(const QString& a, const QString& b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
-    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+    if (ca.isEmpty())
+        return false;
+    // b need not exist yet: then its folder decides.
+    QString cb = QFileInfo(b).canonicalFilePath();
+    if (cb.isEmpty()) {
+        const QFileInfo info(QDir::cleanPath(QFileInfo(b).absoluteFilePath()));
+        const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+        if (folder.isEmpty())
+            return false;
+        cb = QDir(folder).filePath(info.fileName());
+    }
+    return ca == cb;
 }
 
 } // namespace datatool

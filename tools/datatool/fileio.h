@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace datatool {
 
@@ -19,6 +20,14 @@ FileResult ReadInputFile(const QString& path);
 // only once every byte is written, creating missing parent folders. Returns the
 // reason on failure, nothing on success.
 std::optional<QString> WriteOutputFile(const QString& path, const QByteArray& bytes);
+
+struct OutputFile {
+    QString path;
+    QByteArray bytes;
+};
+// Several outputs of one run: every file is fully written before the first is
+// renamed into place, so a failure leaves all of them as they were.
+std::optional<QString> WriteOutputFiles(const std::vector<OutputFile>& files);
 
 // True when both paths name the same existing file (an output must never
 // replace an input).

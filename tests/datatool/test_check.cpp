@@ -1,0 +1,163 @@
+// "check": the findings on small broken files, folders and missing paths.
+#include "fixture.h"
+#include "tst_datatool.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArrayList outputLines(const QByteArray& out)
+{
+    QByteArrayList lines = out.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+void DataToolTest::checkFindings_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QList<int>>("lines");     // expected finding lines, in order
+    QTest::addColumn<QStringList>("messages"); // a fragment of each finding
+
+    using fixture::CategoryLines;
+    using fixture::DataFile;
+    const QByteArray key = fixture::Key();
+    QByteArray otherKey = key;
+    otherKey[0] = otherKey[0] == 'x' ? 'y' : 'x';
+
+    QTest::newRow("clean") << DataFile(CategoryLines({"One", "~Two<CR>parts", "Three<CR>b<CR>c<CR>d", "a<cr>b<cr>c<cr>d<cr>e"}))
+                           << QList<int>{} << QStringList{};
+    QTest::newRow("clean with a closing pair") << DataFile({key, "H", "6", "1", "2", "One", "Two", ""})
+                                               << QList<int>{} << QStringList{};
+    QTest::newRow("empty file") << QByteArray() << QList<int>{0} << QStringList{"0 bytes: too short"};
+    QTest::newRow("1-byte file") << QByteArray("J") << QList<int>{0} << QStringList{"1 bytes: too short"};
+    QTest::newRow("wrong key") << DataFile({otherKey, "H", "5", "1", "2", "x"}) << QList<int>{0}
+                               << QStringList{"key line does not match"};
+    QTest::newRow("header incomplete") << DataFile({key, "H", "5", "1"}) << QList<int>{4} << QStringList{"header incomplete"};
+    QTest::newRow("count beyond the lines") << DataFile({key, "H", "9", "1", "2", "x"}) << QList<int>{2}
+                                            << QStringList{"count value 9 points past the last line (5)"};
+    QTest::newRow("count not the last line's index") << DataFile({key, "H", "5", "1", "2", "x", "y", "z"}) << QList<int>{2}
+                                                     << QStringList{"count value 5 is not the last line's index 7"};
+    QTest::newRow("count not a number") << DataFile({key, "H", "5x", "1", "2", "x"}) << QList<int>{2}
+                                        << QStringList{"count value is not a number"};
+    QTest::newRow("no entries") << DataFile({key, "H", "4", "1", "2"}) << QList<int>{2} << QStringList{"no entries"};
+    QTest::newRow("picture 68") << DataFile({key, "H", "5", "68", "2", "x"}) << QList<int>{3}
+                                << QStringList{"picture index is not a number from 0 to 67"};
+    QTest::newRow("both pictures bad") << DataFile({key, "H", "5", "68", "+1", "x"}) << QList<int>{3, 4}
+                                       << QStringList{"picture index", "picture index"};
+    QTest::newRow("bad count and picture") << DataFile({key, "H", "40000", "1", "99", "x"}) << QList<int>{2, 4}
+                                           << QStringList{"count value is not a number", "picture index"};
+    QTest::newRow("empty heading") << DataFile({key, "", "5", "1", "2", "x"}) << QList<int>{1} << QStringList{"empty heading"};
+    QTest::newRow("duplicate") << DataFile(CategoryLines({"Same joke", "Other", "Same joke"})) << QList<int>{7}
+                               << QStringList{"entry 3: duplicate of entry 1 (line 5)"};
+    QTest::newRow("duplicate behind the adult mark") << DataFile(CategoryLines({"Same joke", "~Same joke"})) << QList<int>{6}
+                                                     << QStringList{"entry 2: duplicate of entry 1"};
+    QTest::newRow("empty entry") << DataFile(CategoryLines({"One", "", "Three"})) << QList<int>{6}
+                                 << QStringList{"entry 2: empty"};
+    QTest::newRow("entry showing nothing") << DataFile(CategoryLines({"~", "  <CR> ", "Fine"})) << QList<int>{5, 6}
+                                           << QStringList{"entry 1: shows no text", "entry 2: shows no text"};
+    QTest::newRow("5 parts") << DataFile(CategoryLines({"a<CR>b<CR>c<CR>d<CR>e"})) << QList<int>{5}
+                             << QStringList{"entry 1: 5 parts; only the first 4 are shown"};
+    QTest::newRow("control character") << DataFile(CategoryLines({"Ring\x07 ring"})) << QList<int>{5}
+                                       << QStringList{"entry 1: control character 0x07 at column 5"};
+    QTest::newRow("several tabs") << DataFile(CategoryLines({"a\tb\tc"})) << QList<int>{5}
+                                  << QStringList{"control character 0x09 at column 2 (2 in the line)"};
+    QTest::newRow("control character in the heading") << DataFile({key, "H\x1B", "5", "1", "2", "x"}) << QList<int>{1}
+                                                      << QStringList{"control character 0x1B at column 2"};
+    QTest::newRow("undefined byte") << DataFile(CategoryLines({"fine", "odd \x81 byte"})) << QList<int>{6}
+                                    << QStringList{"entry 2: byte 0x81 at column 5 is not a Windows-1252 character"};
+    QTest::newRow("every undefined byte") << DataFile(CategoryLines({"\x81\x8D\x8F\x90\x9D"})) << QList<int>{5}
+                                          << QStringList{"byte 0x81 at column 1 is not a Windows-1252 character (5 in the line)"};
+    QTest::newRow("several problems, in line order")
+        << DataFile({key, "H", "6", "1", "70", "dup", "dup<CR>1<CR>2<CR>3<CR>4\x01", "dup"}) << QList<int>{2, 4, 6, 6, 7}
+        << QStringList{"not the last line's index 7", "picture index", "5 parts", "control character 0x01", "duplicate of entry 1"};
+}
+
+void DataToolTest::checkFindings()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QList<int>, lines);
+    QFETCH(QStringList, messages);
+    QCOMPARE(lines.size(), messages.size());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("cat7.dat"));
+    QVERIFY(fixture::WriteBytes(path, data));
+
+    const auto run = fixture::RunTool({QStringLiteral("check"), path});
+    QVERIFY(run.finished);
+    const QByteArrayList out = outputLines(run.out);
+    if (lines.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(out.size(), 1);
+        QVERIFY2(out.first().contains("no problems found"), out.first().constData());
+        QVERIFY(run.err.isEmpty());
+        return;
+    }
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(out.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QByteArray prefix = path.toUtf8() + ':' + QByteArray::number(lines.at(i)) + ": ";
+        QVERIFY2(out.at(i).startsWith(prefix), out.at(i).constData());
+        QVERIFY2(out.at(i).contains(messages.at(i).toUtf8()), out.at(i).constData());
+    }
+    // The closing summary is one line on standard error.
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.startsWith("jestorama-data: " + QByteArray::number(lines.size()) + " problem(s) in 1 of 1 file(s)"),
+             run.err.constData());
+}
+
+void DataToolTest::checkFolder()
+{
+    using fixture::CategoryLines;
+    using fixture::DataFile;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat10.dat")), DataFile(CategoryLines({"a", "a"}))));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat2.dat")), DataFile(CategoryLines({"", "b"}))));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat1.dat")), DataFile(CategoryLines({"fine", "also fine"}))));
+    // Not data files by name: never read.
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat3.txt")), "J"));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("notes.dat")), "J"));
+
+    const auto run = fixture::RunTool({QStringLiteral("check"), dir.path()});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    // Category order, not name order: cat2 before cat10.
+    const QByteArrayList out = outputLines(run.out);
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out.at(0), QDir(dir.path()).filePath(QStringLiteral("cat2.dat")).toUtf8() + ":5: entry 1: empty");
+    QCOMPARE(out.at(1), QDir(dir.path()).filePath(QStringLiteral("cat10.dat")).toUtf8()
+                            + ":6: entry 2: duplicate of entry 1 (line 5)");
+    QVERIFY2(run.err.contains("2 problem(s) in 2 of 3 file(s)"), run.err.constData());
+
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("cat2.dat"))));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("cat10.dat"))));
+    const auto clean = fixture::RunTool({QStringLiteral("check"), dir.path()});
+    QCOMPARE(clean.exitCode, 0);
+    QCOMPARE(clean.out, QByteArray("jestorama-data: 1 file(s), 2 entries: no problems found\n"));
+}
+
+void DataToolTest::checkMissingPaths()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString good = dir.filePath(QStringLiteral("cat1.dat"));
+    QVERIFY(fixture::WriteBytes(good, fixture::DataFile(fixture::CategoryLines({"fine"}))));
+    const QString missing = dir.filePath(QStringLiteral("cat99.dat"));
+    const QString emptyFolder = dir.filePath(QStringLiteral("empty"));
+    QVERIFY(QDir().mkdir(emptyFolder));
+
+    const auto run = fixture::RunTool({QStringLiteral("check"), good, missing, emptyFolder});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains(missing.toUtf8() + ": no such file or folder"), run.err.constData());
+    QVERIFY2(run.err.contains(emptyFolder.toUtf8() + ": no cat*.dat files"), run.err.constData());
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include <QObject>
+
+class DataToolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // test_source.cpp
+    void roundTrip_data();
+    void roundTrip();
+    void packedLayout_data();
+    void packedLayout();
+    void roundTripCollection();
+    void packEntryLimit();
+    void packErrors_data();
+    void packErrors();
+    void unpackErrors_data();
+    void unpackErrors();
+
+    // test_check.cpp
+    void checkFindings_data();
+    void checkFindings();
+    void checkFolder();
+    void checkMissingPaths();
+
+    // test_fortune.cpp
+    void importFortune_data();
+    void importFortune();
+    void importFortuneNothingLeft();
+    void importFortuneCommand();
+
+    // test_synth.cpp
+    void synthDeterministic();
+    void synthEntryShape_data();
+    void synthEntryShape();
+    void synthCounts_data();
+    void synthCounts();
+
+    // test_cli.cpp
+    void exitCodes_data();
+    void exitCodes();
+    void failedRunLeavesOutput_data();
+    void failedRunLeavesOutput();
+    void packLeavesSourceAlone();
+};
