@@ -1,6 +1,94 @@
-#include "app/frmmain.h"
+#include "app/spin.h"
 
-void frmMain::imgSpin_Click() {}
+#include "app/catalogue.h"
+#include "app/forms.h"
+#include "app/frmmain.h"
+#include "platform/random.h"
+#include "result/frmresult.h"
+#include "result/present.h"
+
+#include <QCoreApplication>
+
+std::int16_t gSpinTarget = 0;
+bool gSpinHandedOver = false;
+std::int16_t gSpinLaps = 0;
+std::int16_t gFinishPosition = 0;
+
+namespace {
+
+constexpr int kFastInterval = 30;
+constexpr int kSlowDownStep = 50;
+
+// The fast phase's light. Kept for the whole run: the handover always leaves
+// it on 1, and the next spin starts from there.
+std::int16_t spinPosition = 0;
+
+void setLamp(frmMain& main, int position, bool lit)
+{
+    main.imgFlash[std::size_t(position)]->setVisible(lit);
+}
+
+} // namespace
+
+std::int16_t SpinPosition() { return spinPosition; }
+
+void frmMain::imgSpin_Click()
+{
+    imgSpin->setEnabled(false);
+    lblSpin->setEnabled(false);
+    gSpinHandedOver = false;
+    ResetResultTools();
+    ResultForm().hide();
+    platform::Randomize();
+    gSpinTarget = std::int16_t(platform::RandomSlot(kCategoryCount));
+    tmrSpin.setInterval(kFastInterval);
+    tmrSpin.start();
+    HideAllLights();
+
+    // The rest of the program stays live during the fast phase: its events,
+    // the timer ticks included, run from here. Closing the main window ends
+    // the program from inside this loop.
+    while (!gSpinHandedOver)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 void frmMain::lblSpin_Click() { imgSpin_Click(); }
-void frmMain::tmrSpin_Timer() {}
-void frmMain::tmrFinish_Timer() {}
+
+void frmMain::tmrSpin_Timer()
+{
+    ++spinPosition;
+    if (spinPosition == kCategoryCount + 1) {
+        spinPosition = 1;
+        ++gSpinLaps;
+        // Slower for the last lap; takes effect from the next tick.
+        if (gSpinLaps % 2 == 0)
+            tmrSpin.setInterval(tmrSpin.interval() + kSlowDownStep);
+    }
+    setLamp(*this, spinPosition, true);
+    setLamp(*this, spinPosition <= 1 ? kCategoryCount : spinPosition - 1, false);
+
+    if (gSpinLaps == 3) {
+        gSpinHandedOver = true;
+        tmrFinish.setInterval(tmrSpin.interval() + kSlowDownStep);
+        gFinishPosition = 1;
+        tmrFinish.start();
+        tmrSpin.stop();
+        gSpinLaps = 0;
+    }
+}
+
+void frmMain::tmrFinish_Timer()
+{
+    if (gFinishPosition >= gSpinTarget) {
+        // The light stands on the target. Whatever the presentation manages,
+        // the spin ends here.
+        PresentCategory(gSpinTarget, PresentSetting::SpinEnd);
+        tmrFinish.stop();
+        imgSpin->setEnabled(true);
+        lblSpin->setEnabled(true);
+        return;
+    }
+    setLamp(*this, gFinishPosition, false);
+    setLamp(*this, gFinishPosition + 1, true);
+    ++gFinishPosition;
+}

@@ -1,6 +1,144 @@
 #include "result/frmresult.h"
 
+#include "app/artwork.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+// The window and its controls, in twips.
+constexpr int kResultWidth = 6825;
+constexpr int kResultHeight = 6420;
+constexpr TwipsRect kPicMain{0, 0, 6820, 6420};
+constexpr TwipsRect kTxtSearch{2412, 780, 2000, 400};
+constexpr TwipsRect kCmdSearch{3072, 1200, 680, 255};
+constexpr TwipsRect kCmdViewIt{5440, 5760, 650, 255};
+constexpr TwipsRect kPicRiddle{2662, 840, 1500, 450};
+constexpr TwipsRect kTxtEntry{4200, 5720, 1000, 375};
+constexpr TwipsRect kImgForward{3547, 5640, 450, 450};
+constexpr TwipsRect kImgBackward{2827, 5640, 450, 450};
+constexpr TwipsRect kLblInfo{240, 5750, 2500, 250};
+constexpr TwipsRect kImgRight{5470, 60, 1215, 975};
+constexpr TwipsRect kImgLeft{60, 60, 1095, 975};
+constexpr TwipsRect kLblHeading{1350, 120, 4000, 680};
+constexpr TwipsRect kLblResult{527, 1500, 5800, kResultDirectHeight};
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, colour);
+    widget->setPalette(pal);
+}
+
+template <typename Control>
+Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
+{
+    Place(control, rect);
+    control->setFont(font);
+    return control;
+}
+
+} // namespace
+
 frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
-    setFixedSize(Px(6825), Px(6420));
+    setFixedSize(Px(kResultWidth), Px(kResultHeight));
+    fillBackground(this, QColor::fromRgb(kResultCyan));
+    buildControls();
+    connectHandlers();
+}
+
+// Created from the bottom of the stacking order up: the labels and images
+// first, then the text boxes, buttons and the riddle cover, which lie over them.
+void frmResult::buildControls()
+{
+    picMain = MakeLabel(this, kPicMain);
+    fillBackground(picMain, QColor::fromRgb(kResultCyan));
+
+    lblResult = MakeLabel(picMain, kLblResult, QStringLiteral("Click to copy to clipboard"));
+    lblResult->setFont(ComicFont(12));
+    lblResult->setWordWrap(true);
+    // Top-aligned, so that a riddle cut short shows its question, not its middle.
+    lblResult->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    fillBackground(lblResult, Qt::white);
+    QPalette pal = lblResult->palette();
+    pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
+    lblResult->setPalette(pal);
+
+    lblHeading = MakeLabel(picMain, kLblHeading, QStringLiteral("Search"));
+    lblHeading->setFont(ComicFont(20.25, true));
+    lblHeading->setWordWrap(true);
+    lblHeading->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    lblHeading->setText(QStringLiteral("-"));
+
+    imgLeft = MakeImage(picMain, kImgLeft, {}, QStringLiteral("View entry number"));
+    imgRight = MakeImage(picMain, kImgRight, {}, QStringLiteral("Pick an entry"));
+
+    lblInfo = MakeLabel(picMain, kLblInfo);
+    lblInfo->setFont(SansFont(8.25));
+
+    imgBackward = MakeImage(picMain, kImgBackward, QString::fromLatin1(kBackwardPicture));
+    imgForward = MakeImage(picMain, kImgForward, QString::fromLatin1(kForwardPicture));
+
+    txtEntry = placed(new QLineEdit(picMain), kTxtEntry, SansFont(8.25));
+    txtEntry->setToolTip(QStringLiteral("Item number"));
+    txtEntry->hide();
+
+    picRiddle = MakeLabel(picMain, kPicRiddle);
+    fillBackground(picRiddle, QColor::fromRgb(kResultCyan));
+    if (!LoadPicture(picRiddle, QString::fromLatin1(kRiddleCoverPicture))) {
+        // Without its picture the cover still says what it is for.
+        picRiddle->setFont(ComicFont(10, true));
+        picRiddle->setAlignment(Qt::AlignCenter);
+        picRiddle->setText(QStringLiteral("Give up?"));
+    }
+    picRiddle->hide();
+
+    cmdViewIt = placed(new QPushButton(QStringLiteral("View It"), picMain), kCmdViewIt, SansFont(8.25));
+    cmdViewIt->hide();
+    cmdSearch = placed(new QPushButton(QStringLiteral("Search"), picMain), kCmdSearch, SansFont(8.25));
+    cmdSearch->hide();
+    txtSearch = placed(new QLineEdit(picMain), kTxtSearch, SansFont(9.75));
+    txtSearch->hide();
+}
+
+void frmResult::connectHandlers()
+{
+    connect(imgForward, &ClickLabel::clicked, this, &frmResult::imgForward_Click);
+    connect(imgBackward, &ClickLabel::clicked, this, &frmResult::imgBackward_Click);
+    connect(imgLeft, &ClickLabel::clicked, this, &frmResult::imgLeft_Click);
+    connect(imgRight, &ClickLabel::clicked, this, &frmResult::imgRight_Click);
+    connect(cmdViewIt, &QPushButton::clicked, this, &frmResult::cmdViewIt_Click);
+    connect(lblHeading, &ClickLabel::clicked, this, &frmResult::lblHeading_Click);
+    connect(lblResult, &ClickLabel::clicked, this, &frmResult::lblResult_Click);
+    connect(picMain, &ClickLabel::clicked, this, &frmResult::picMain_Click);
+    // cmdSearch has no action; txtSearch and txtEntry report through the filter.
+    txtEntry->installEventFilter(this);
+    txtSearch->installEventFilter(this);
+}
+
+bool frmResult::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtEntry && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (!typed.isEmpty()) {
+            const int keyAscii = typed.at(0).unicode();
+            txtEntry_KeyPress(keyAscii);
+            // Enter has done its work; any other key goes into the box as typed.
+            if (keyAscii == 13)
+                return true;
+        }
+    } else if (watched == txtSearch && event->type() == QEvent::MouseButtonRelease &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        txtSearch_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmResult::SetResultHeight(int twips)
+{
+    lblResult->resize(lblResult->width(), Px(twips));
 }

@@ -1,11 +1,61 @@
 #pragma once
-// The borderless result window over the wheel.
+// The borderless result window over the wheel: heading, the category's two
+// pictures, the entry text and a few small tools. Filled by the presentation
+// (present.h); its handlers live in navigation.cpp.
 #include "app/controls.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+
+// Light cyan of the window's background and of the riddle cover.
+inline constexpr QRgb kResultCyan = 0xffc0ffff;
+
+// Heights of the entry text label, in twips.
+inline constexpr int kResultRiddleHeight = 750;    // a riddle's question only
+inline constexpr int kResultSpinHeight = 2250;     // any other entry after a spin
+inline constexpr int kResultRevealHeight = 2650;   // a riddle with its answer
+inline constexpr int kResultDirectHeight = 4050;   // a direct pick, and at design
 
 class frmResult : public QWidget {
     Q_OBJECT
 public:
     explicit frmResult(QWidget* owner);
+
+    // Sets the entry label's height, given in twips.
+    void SetResultHeight(int twips);
+
+    // The background: every other control lies inside it.
+    ClickLabel* picMain = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    QPushButton* cmdViewIt = nullptr;
+    ClickLabel* picRiddle = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    ClickLabel* imgForward = nullptr;
+    ClickLabel* imgBackward = nullptr;
+    ClickLabel* lblInfo = nullptr;
+    ClickLabel* imgRight = nullptr;
+    ClickLabel* imgLeft = nullptr;
+    ClickLabel* lblHeading = nullptr;
+    ClickLabel* lblResult = nullptr;
+
+    // Handlers.
+    void imgForward_Click();
+    void imgBackward_Click();
+    void imgLeft_Click();
+    void imgRight_Click();
+    void cmdViewIt_Click();
+    void txtEntry_KeyPress(int KeyAscii);
+    void lblHeading_Click();
+    void lblResult_Click();
+    void picMain_Click();
+    void txtSearch_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
 };

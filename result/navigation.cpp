@@ -1,0 +1,129 @@
+// The result window's tools, and the two main window timers that serve it.
+#include "app/catalogue.h"
+#include "app/forms.h"
+#include "app/frmmain.h"
+#include "content/format.h"
+#include "platform/desktop.h"
+#include "result/entrynumber.h"
+#include "result/frmresult.h"
+#include "result/present.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+// While a generated phrase is on show there is no entry to step, number or search.
+bool generatedOnShow() { return IsGeneratedCategory(gCurrentCategory); }
+
+} // namespace
+
+void frmResult::imgForward_Click()
+{
+    if (generatedOnShow())
+        return;
+    gCurrentLine = gCurrentLine + 1 > gCurrentCount ? std::int16_t(kFirstEntryLine) : std::int16_t(gCurrentLine + 1);
+    // The next riddle starts with its answer covered again.
+    if (gCurrentCategory == kRiddleCategory)
+        SetResultHeight(kResultRiddleHeight);
+    ShowEntryLine(gCurrentLine);
+}
+
+void frmResult::imgBackward_Click()
+{
+    if (generatedOnShow())
+        return;
+    gCurrentLine = gCurrentLine - 1 < kFirstEntryLine ? gCurrentCount : std::int16_t(gCurrentLine - 1);
+    if (gCurrentCategory == kRiddleCategory)
+        SetResultHeight(kResultRiddleHeight);
+    ShowEntryLine(gCurrentLine);
+}
+
+void frmResult::imgLeft_Click()
+{
+    if (generatedOnShow())
+        return;
+    // Enabling a running time-out does not restart it: a second click does
+    // not keep the line up longer.
+    QTimer& timeout = MainForm().tmrTimeout;
+    if (!timeout.isActive())
+        timeout.start();
+    lblInfo->show();
+    lblInfo->setText(QStringLiteral("%1 %2 out of %3")
+                         .arg(gCurrentHeading)
+                         .arg(gCurrentLine - (kFirstEntryLine - 1))
+                         .arg(gCurrentCount));
+}
+
+void frmResult::imgRight_Click()
+{
+    if (generatedOnShow())
+        return;
+    txtEntry->show();
+    cmdViewIt->show();
+    txtEntry->clear();
+    txtEntry->setFocus();
+}
+
+void frmResult::cmdViewIt_Click()
+{
+    const QString typed = txtEntry->text();
+    if (!typed.isEmpty()) {
+        const double n = EntryNumber(typed);
+        // Numbers outside the category are ignored without a word.
+        if (n >= 1 && n <= gCurrentCount - (kFirstEntryLine - 1)) {
+            gCurrentLine = std::int16_t(n + (kFirstEntryLine - 1));
+            ShowEntryLine(gCurrentLine);
+        }
+    }
+    // The typed text stays in the hidden box until the tools open again.
+    txtEntry->hide();
+    cmdViewIt->hide();
+}
+
+void frmResult::txtEntry_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 13)
+        cmdViewIt_Click();
+}
+
+void frmResult::lblHeading_Click()
+{
+    if (generatedOnShow())
+        return;
+    txtSearch->show();
+    cmdSearch->show();
+    txtSearch->setFocus();
+}
+
+// The whole caption, line breaks included, even the part a riddle's cover hides.
+void frmResult::lblResult_Click()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(lblResult->text());
+}
+
+void frmResult::picMain_Click()
+{
+    ResetResultTools();
+    hide();
+}
+
+// The search tools of this window only take text; there is nothing to do here.
+void frmResult::txtSearch_Click() {}
+
+// Every 10 ms: while a riddle is on show, pointing at its cover uncovers the
+// answer, which then stays uncovered.
+void frmMain::tmrMousOver_Timer()
+{
+    frmResult& result = ResultForm();
+    if (platform::CursorOverWindow(result.picRiddle) && gCurrentCategory == kRiddleCategory)
+        result.SetResultHeight(kResultRevealHeight);
+}
+
+void frmMain::tmrTimeout_Timer()
+{
+    ResultForm().lblInfo->hide();
+    tmrTimeout.stop();
+}
