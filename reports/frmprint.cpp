@@ -1,8 +1,208 @@
 #include "reports/frmprint.h"
 
+#include "app/catalogue.h"
+#include "app/forms.h"
+#include "app/frmabout.h"
 #include "app/frmmain.h"
 
-frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window) {}
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
 
-void frmMain::imgPrint_Click() {}
-void frmMain::imgSniff_Click() {}
+bool gSearchMode = false;
+
+namespace {
+
+// The title bar and frame the outer heights allow for (a classic caption and
+// border): the window manager's real frame is unknown until the window is
+// shown, and the layout must not depend on it.
+constexpr int kFrameHeight = 405;
+
+constexpr int kCheckLeft = 1995;
+constexpr int kCheckWidth = 1600;
+constexpr int kRowHeight = 255;
+constexpr int kFirstRowTop = 460;
+constexpr int kLastRowTop = 8060;
+constexpr int kCountLeft = 3840;
+constexpr int kCountWidth = 500;
+constexpr TwipsRect kSearchBox{1542, 9080, 2000, 400};
+
+// The stored categories in the alphabetical order of their captions.
+std::vector<int> rowsInCaptionOrder()
+{
+    std::vector<int> rows;
+    for (int i = 1; i <= kCategoryCount; ++i)
+        if (IsStoredCategory(i))
+            rows.push_back(i);
+    std::stable_sort(rows.begin(), rows.end(), [](int a, int b) {
+        return QString::compare(QString::fromUtf8(Category(a).reportCaption), QString::fromUtf8(Category(b).reportCaption),
+                                Qt::CaseInsensitive) < 0;
+    });
+    return rows;
+}
+
+} // namespace
+
+std::int16_t CategoryCount(std::int16_t index)
+{
+    if (!IsStoredCategory(index))
+        return 0;
+    bool ok = false;
+    const short count = AboutForm().lblCount[std::size_t(index)]->text().trimmed().toShort(&ok);
+    return ok ? count : 0;
+}
+
+frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Print"));
+    setFont(SansFont(8.25));
+
+    Label1 = MakeLabel(this, {1095, 150, 2895, 300});
+    Label1->setFont(SansFont(9.75, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    auto makeBox = [this](int index, const QString& caption, const TwipsRect& rect) {
+        auto* box = new QCheckBox(caption, this);
+        Place(box, rect);
+        connect(box, &QCheckBox::toggled, this, [this, index] { chkItem_Click(index); });
+        chkItem[std::size_t(index)] = box;
+    };
+
+    const std::vector<int> rows = rowsInCaptionOrder();
+    const int gaps = int(rows.size()) - 1;
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const int i = rows[std::size_t(r)];
+        const int top = kFirstRowTop + ((kLastRowTop - kFirstRowTop) * r + gaps / 2) / gaps;
+        makeBox(i, QString::fromUtf8(Category(i).reportCaption), {kCheckLeft, top, kCheckWidth, kRowHeight});
+        lblCount[std::size_t(i)] = MakeLabel(this, {kCountLeft, top, kCountWidth, kRowHeight});
+    }
+    // The generated categories complete the arrays but are never seen.
+    for (const int i : {kCorporateCategory, kInsultCategory}) {
+        makeBox(i, QString::fromUtf8(Category(i).reportCaption), {0, kFirstRowTop, 600, kRowHeight});
+        chkItem[std::size_t(i)]->hide();
+        lblCount[std::size_t(i)] = MakeLabel(this, {0, kFirstRowTop, kCountWidth, kRowHeight});
+        lblCount[std::size_t(i)]->hide();
+    }
+    makeBox(kAll, QStringLiteral("All"), {1995, 8300, 600, 255});
+    lblCount[kAll] = MakeLabel(this, {3550, 8300, 1000, 255});
+
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    Place(cmdPrint, {1575, 8660, 855, 255});
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrint::cmdPrint_Click);
+    cmdCancel = new QPushButton(QStringLiteral("Return"), this);
+    Place(cmdCancel, {2655, 8660, 855, 255});
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPrint::cmdCancel_Click);
+
+    txtSearch = new QLineEdit(this);
+    Place(txtSearch, kSearchBox);
+    txtSearch->installEventFilter(this);
+
+    SetOuterHeight(kReportHeight);
+}
+
+void frmPrint::SetOuterHeight(int twips)
+{
+    const int client = Px(twips - kFrameHeight);
+    setFixedSize(Px(5085), client);
+    // In report mode the box lies (partly) below the buttons' edge; it is
+    // hidden so that neither a sliver of it nor the keyboard can reach it.
+    txtSearch->setVisible(ToPixels(kSearchBox).bottom() < client);
+}
+
+void frmPrint::chkItem_Click(int index)
+{
+    if (index == kAll) {
+        const bool all = chkItem[kAll]->isChecked();
+        // Each box that really changes runs this handler for itself.
+        for (int i = 1; i <= kCategoryCount; ++i)
+            chkItem[std::size_t(i)]->setChecked(all);
+        return;
+    }
+    const std::int16_t count = CategoryCount(std::int16_t(index));
+    lblCount[std::size_t(index)]->setText(chkItem[std::size_t(index)]->isChecked() ? QString::number(count)
+                                                                                   : QString());
+    if (gSearchMode)
+        txtSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrint::txtSearch_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 13) {
+        cmdPrint_Click();
+        return;
+    }
+    // Pending work may run; other keystrokes wait so they keep their order.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+bool frmPrint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            txtSearch_KeyPress(13);
+            return true;
+        }
+        if (!key->text().isEmpty())
+            txtSearch_KeyPress(key->text().at(0).unicode());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmPrint::cmdCancel_Click()
+{
+    gSearchMode = false; // first, so that clearing the boxes does not move the focus
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        chkItem[std::size_t(i)]->setChecked(false);
+        lblCount[std::size_t(i)]->setText(QString());
+    }
+    hide();
+}
+
+void frmPrint::closeEvent(QCloseEvent* event)
+{
+    cmdCancel_Click();
+    event->accept();
+}
+
+namespace {
+
+void openSelection(const QString& prompt, const QString& action, bool searchMode, int outerHeight)
+{
+    frmPrint& dialog = PrintForm();
+    dialog.move(MainForm().pos() + QPoint(Px(7600), Px(3700)));
+    dialog.Label1->setText(prompt);
+    dialog.cmdPrint->setText(action);
+    gSearchMode = searchMode;
+    dialog.SetOuterHeight(outerHeight);
+}
+
+void showSelection(frmPrint& dialog)
+{
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+}
+
+} // namespace
+
+void frmMain::imgPrint_Click()
+{
+    openSelection(QStringLiteral("Select desired report"), QStringLiteral("Print"), false, frmPrint::kReportHeight);
+    showSelection(PrintForm());
+}
+
+void frmMain::imgSniff_Click()
+{
+    openSelection(QStringLiteral("Select Search Catagory"), QStringLiteral("Search"), true, frmPrint::kSearchHeight);
+    frmPrint& dialog = PrintForm();
+    dialog.txtSearch->clear();
+    showSelection(dialog);
+    // The user came to type a search text.
+    dialog.txtSearch->setFocus(Qt::OtherFocusReason);
+}

@@ -1,9 +1,54 @@
 #pragma once
-// The report and search selection dialog.
+// The report and search selection dialog: one check box per stored category
+// with its count, "All", the action button, Return and the search text.
+#include "app/controls.h"
+
 #include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+// False: report mode; true: search mode. Set by the two opening commands,
+// cleared by Return.
+extern bool gSearchMode;
+
+// The count value the About window shows for a stored category; 0 for 29,
+// 30, an index outside 1..35 or a label without a number.
+std::int16_t CategoryCount(std::int16_t index);
 
 class frmPrint : public QWidget {
     Q_OBJECT
 public:
     explicit frmPrint(QWidget* owner);
+
+    // Element 50 of both arrays stands for all categories.
+    static constexpr int kAll = 50;
+    // Outer heights (title bar included) of the two modes, in twips.
+    static constexpr int kReportHeight = 9595;
+    static constexpr int kSearchHeight = 10195;
+
+    ClickLabel* Label1 = nullptr;
+    std::array<QCheckBox*, kAll + 1> chkItem{};
+    std::array<ClickLabel*, kAll + 1> lblCount{};
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLineEdit* txtSearch = nullptr;
+
+    void chkItem_Click(int index);
+    void txtSearch_KeyPress(int KeyAscii);
+    // The action: a report in report mode, a search in search mode.
+    void cmdPrint_Click();
+    // Return: report mode, every category box cleared, the dialog hidden.
+    void cmdCancel_Click();
+
+    // Sets the outer height; the search box is shown only where it fits.
+    void SetOuterHeight(int twips);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close button ends like Return.
+    void closeEvent(QCloseEvent* event) override;
 };

@@ -1,9 +1,28 @@
 #pragma once
-// The search results window.
+// The search results window: the latest search text and every result line
+// added since the last Return.
 #include <QWidget>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+class SearchResultModel;
 
 class frmSearch : public QWidget {
     Q_OBJECT
 public:
     explicit frmSearch(QWidget* owner);
+
+    QLineEdit* txtSearch = nullptr;
+    QListView* lstSearch = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    // The lines lstSearch shows, in the order they were added.
+    SearchResultModel* searchLines = nullptr;
+
+    // Return: empties the list and hides the window.
+    void cmdCancel_Click();
+
+protected:
+    // The close button ends like Return.
+    void closeEvent(QCloseEvent* event) override;
 };
