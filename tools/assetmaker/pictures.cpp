@@ -41,14 +41,14 @@ const Motif kMotifs[68] = {
     {u"\U0001F6F8", nullptr, false, Extra::None, 230},                 // 11
     {u"\U0001F4BB", nullptr, false, Extra::None, 185},                 // 12 tech
     {u"\U0001F4BB", nullptr, false, Extra::None, 185},                 // 13
-    {u"\U0001F4AC", nullptr, false, Extra::Interrobang, 280},          // 14 sniglets
+    {u"\U0001F5E8\uFE0F", nullptr, false, Extra::Interrobang, 280},          // 14 sniglets
     {u"\U0001F4D6", u"\U0001F986", false, Extra::None, 55},            // 15 daffy dictionary
     {u"\U0001F4D5", u"\U0001F608", false, Extra::None, 350},           // 16 devil's dictionary
     {u"\U0001F614", nullptr, false, Extra::Glasses, 215},              // 17 Wendlow
     {u"\U0001F611", nullptr, false, Extra::Glasses, 215},              // 18
     {u"\U0001F4A1", nullptr, false, Extra::None, 60},                  // 19 puns
     {nullptr, u"\U0001F606", false, Extra::Ha, 60},                    // 20
-    {u"\U0001F4AC", nullptr, true, Extra::Interrobang, 280},           // 21 sniglets
+    {u"\U0001F5E8\uFE0F", nullptr, true, Extra::Interrobang, 280},           // 21 sniglets
     {u"\U0001F410", nullptr, false, Extra::None, 95},                  // 22 Tovick
     {u"\U0001F410", nullptr, true, Extra::None, 95},                   // 23
     {u"\U0001F9D4", u"\U0001F37A", false, Extra::None, 20},            // 24 good to be a man
@@ -82,11 +82,11 @@ const Motif kMotifs[68] = {
     {u"\U0001FAB6", nullptr, false, Extra::None, 300},                 // 52 Quillory
     {u"\U0001F0CF", nullptr, false, Extra::None, 300},                 // 53
     {u"\U0001F978", nullptr, false, Extra::None, 110},                 // 54 dad jokes
-    {u"\U0001F468\u200D\U0001F467", nullptr, false, Extra::None, 110}, // 55
+    {u"\U0001F468\u200D\U0001F37C", nullptr, false, Extra::None, 110}, // 55
     {u"\U0001F620", nullptr, false, Extra::None, 0},                   // 56 insults
     {u"\U0001F61C", nullptr, false, Extra::None, 0},                   // 57
     {nullptr, nullptr, false, Extra::QuoteMarks, 190},                 // 58 quotes
-    {u"\U0001F5E8\uFE0F", nullptr, false, Extra::None, 190},           // 59
+    {u"\U0001F4AC", nullptr, false, Extra::None, 190},                 // 59
     {u"\U0001F469\u200D\U0001F9B1", u"\U0001F451", false, Extra::None, 315}, // 60 yo mama
     {u"\U0001F451", nullptr, false, Extra::None, 315},                 // 61
     {u"\U0001F4C9", nullptr, false, Extra::None, 220},                 // 62 demotivators
@@ -274,12 +274,13 @@ QImage PaintMotif(const Motif& m)
         DrawOutlinedText(p, QRectF(0, 8, kCategoryPictureWidth, 40), QStringLiteral("Ha!"), ComicFont(30), QColor(255, 150, 20),
                          QColor(90, 40, 0), 3.5);
         break;
-    case Extra::Interrobang: {
-        DrawEmoji(p, E(m.emoji), kArt);
+    case Extra::Interrobang:
+        // The bubble turns round; its words must not.
+        DrawEmoji(p, E(m.emoji), kArt, m.mirrored);
         DrawOutlinedText(p, QRectF(kArt.left(), kArt.top() + 4, kArt.width(), kArt.height() * 0.62), QStringLiteral("?!"),
                          ComicFont(24), QColor(120, 40, 160), QColor(255, 255, 255), 2.0);
-        break;
-    }
+        p.end();
+        return art;
     case Extra::Glasses: {
         const QImage face = EmojiImage(E(m.emoji));
         const QRectF box = kArt;
@@ -541,6 +542,11 @@ QImage DrawAboutBackground()
         p.setBrush(stars[k % 3]);
         p.drawPath(sparkle);
     }
+    // A little parade under the support line.
+    const char16_t* parade[] = {u"\U0001F602", u"\U0001F3A9", u"\U0001F410", u"\U0001F960", u"\U0001F4A1", u"\U0001F4A9"};
+    const double step = (image.width() - 80) / 5.0;
+    for (int k = 0; k < 6; ++k)
+        DrawEmoji(p, E(parade[k]), QRectF(40 + k * step - 15, 1028, 30, 30));
     p.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }
