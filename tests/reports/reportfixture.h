@@ -1,0 +1,102 @@
+#pragma once
+// Helpers for the report, search and dialog tests: a print dialog that
+// prints to a PDF file, reading a PDF back as text, ticking boxes.
+#include "app/forms.h"
+#include "platform/printing.h"
+#include "reports/frmprint.h"
+#include "reports/frmsearch.h"
+#include "reports/search.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStringList>
+#include <initializer_list>
+
+namespace fixture {
+
+// Stands in for the system print dialog: accepts (pointing the printer at a
+// PDF file) or cancels, and counts how often it was asked.
+class PrintToPdf {
+public:
+    PrintToPdf(QString pdfPath, bool accept = true) : path(std::move(pdfPath)), accept_(accept)
+    {
+        platform::SetPrinterChooser([this](QPrinter& printer, QWidget*) {
+            ++calls;
+            if (!accept_)
+                return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        });
+    }
+    ~PrintToPdf() { platform::SetPrinterChooser({}); }
+    PrintToPdf(const PrintToPdf&) = delete;
+    PrintToPdf& operator=(const PrintToPdf&) = delete;
+
+    QString path;
+    int calls = 0;
+
+private:
+    bool accept_;
+};
+
+// The text of a PDF as pdftotext lays it out.
+inline QString PdfText(const QString& pdf)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                            pdf, QStringLiteral("-")});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        qFatal("pdftotext failed on %s", qPrintable(pdf));
+    return QString::fromUtf8(run.readAllStandardOutput());
+}
+
+inline int PdfPages(const QString& pdf)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!run.waitForFinished(60000) || run.exitCode() != 0)
+        qFatal("pdfinfo failed on %s", qPrintable(pdf));
+    for (const QString& line : QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+inline QByteArray ReadFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// The lines of a CR LF text file (the last line's CR LF ends it).
+inline QStringList FileLines(const QString& path)
+{
+    QStringList lines = QString::fromUtf8(ReadFile(path)).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Ticks boxes the way a click does (the handler runs on each change).
+inline void Tick(std::initializer_list<int> categories, bool ticked = true)
+{
+    for (const int c : categories)
+        PrintForm().chkItem[std::size_t(c)]->setChecked(ticked);
+}
+
+inline QStringList ResultLines()
+{
+    const SearchResultModel& model = *SearchForm().searchLines;
+    QStringList lines;
+    for (int r = 0; r < model.rowCount(); ++r)
+        lines << model.text(r);
+    return lines;
+}
+
+} // namespace fixture
