@@ -3,6 +3,7 @@
 #include "tst_datatool.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,34 @@ QStringList expand(const QStringList& args, const QString& dir)
 }
 
 } // namespace
+
+void DataToolTest::noArguments()
+{
+    const auto run = fixture::RunTool({});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("Usage: jestorama-data COMMAND"), run.err.constData());
+    for (const char* command : {"pack SOURCE OUT.dat", "unpack FILE.dat", "check PATH...", "import-fortune", "synth --count N"})
+        QVERIFY2(run.err.contains(command), command);
+}
+
+void DataToolTest::unwritableStandardOutput()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full here");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString packed = dir.filePath(QStringLiteral("cat1.dat"));
+    QVERIFY(fixture::WriteBytes(packed, fixture::DataFile(fixture::CategoryLines({"An entry"}))));
+
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(JESTORAMA_BUILD_DIR "/jestorama-data"), {QStringLiteral("unpack"), packed});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardError(), QByteArray("jestorama-data: cannot write to standard output\n"));
+}
 
 void DataToolTest::exitCodes_data()
 {

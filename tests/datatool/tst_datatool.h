@@ -37,6 +37,8 @@ private slots:
     void synthCounts();
 
     // test_cli.cpp
+    void noArguments();
+    void unwritableStandardOutput();
     void exitCodes_data();
     void exitCodes();
     void failedRunLeavesOutput_data();

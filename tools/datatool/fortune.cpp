@@ -87,13 +87,16 @@ public:
             ++result.stats.emptyDropped;
             return;
         }
-        if (lines.size() > kEntryPartCount) {
+        // A "<CR>" written in the text breaks the line on screen as a line end
+        // does, so the fold counts display lines, not input lines.
+        QStringList parts = lines.join(kPartMarker).split(kPartMarker);
+        if (parts.size() > kEntryPartCount) {
             ++result.stats.folded;
-            const QString tail = lines.mid(kEntryPartCount - 1).join(QLatin1Char(' '));
-            lines = lines.mid(0, kEntryPartCount - 1);
-            lines.append(tail);
+            const QString tail = parts.mid(kEntryPartCount - 1).join(QLatin1Char(' '));
+            parts = parts.mid(0, kEntryPartCount - 1);
+            parts.append(tail);
         }
-        QString entry = lines.join(kPartMarker);
+        QString entry = parts.join(kPartMarker);
         if (const auto bad = FindUnencodable(entry)) {
             ++result.stats.unencodableDropped;
             result.notes.append(QStringLiteral("line %1: entry dropped: %2 cannot be stored in Windows-1252")

@@ -83,7 +83,10 @@ ParsedSource ParseSource(const QByteArray& bytes)
             result.error = errorAt(lineNumber, QStringLiteral("carriage return in the line; the source uses LF line ends"));
             return result;
         }
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // ConvertInitialBom: a line that starts with U+FEFF keeps it, so the
+        // line writes back byte for byte (and a picture line so spelt is refused).
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = decoder.decode(raw);
         if (decoder.hasError()) {
             result.error = errorAt(lineNumber, QStringLiteral("not valid UTF-8"));

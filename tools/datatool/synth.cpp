@@ -38,6 +38,8 @@ constexpr std::array<const char16_t*, 32> kSyllables{
 constexpr std::array<char16_t, 4> kEndings{u'.', u'!', u'?', u'.'};
 // Longest word (4 syllables of at most 4 characters) plus the widest separator.
 constexpr int kLongestStep = 4 * 4 + 4;
+// So an entry cut short by the maximum is still long enough.
+static_assert(kSynthMaxLength - kLongestStep - 1 >= kSynthMinLength);
 
 QString word(Generator& rng)
 {
@@ -74,7 +76,6 @@ QString entry(Generator& rng)
         text += separator + next;
         first = false;
     }
-    static_assert(kSynthMaxLength - kLongestStep - 1 >= kSynthMinLength);
     text += kEndings[std::size_t(rng.below(int(kEndings.size())))];
     return text;
 }
