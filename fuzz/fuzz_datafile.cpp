@@ -1,0 +1,187 @@
+// A data file of any bytes, through DescrambleFile and the category loader.
+//
+// The lead byte is never read by the program, so the target uses its lowest
+// bit: odd, the rest of the input is a plain body that the target scrambles
+// first (the fuzzer can then reach files that pass the key test); even, the
+// input is written as it is.
+#include "check.h"
+
+#include "app/appinfo.h"
+#include "content/crypt.h"
+#include "content/datakey.h"
+#include "content/entry.h"
+#include "content/format.h"
+#include "content/loader.h"
+#include "platform/services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::int16_t kGoodCategory = 1;
+constexpr std::int16_t kFuzzedCategory = 7;
+const QString kCorruption = QStringLiteral("Oops! Data file corruption in file /data/cat7.dat");
+
+QStringList gMessages;
+int gEndRequests = 0;
+
+struct ProgramFolder {
+    QTemporaryDir dir;
+    QString fuzzedFile;
+
+    ProgramFolder()
+    {
+        FUZZ_CHECK(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("data"));
+        gAppPath = dir.path();
+        fuzzedFile = AppFilePath(DataFileName(kFuzzedCategory));
+        const std::vector<QByteArray> good{QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size())),
+                                           "Good", "6", "0", "1", "first", "second"};
+        write(AppFilePath(DataFileName(kGoodCategory)), Crypt::ScrambleLines(good, DataFileKey));
+        platform::SetMessageHandler([](const QString& text) { gMessages << text; });
+        platform::SetEndHandler([] { ++gEndRequests; });
+    }
+
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(bytes) == bytes.size());
+    }
+};
+
+// The header rules written out again on plain strings, independently of
+// FindFormatProblem: what the loader must accept, and nothing else.
+std::optional<int> plainNumber(std::string_view text, int highest)
+{
+    if (text.empty() || text.size() > 5)
+        return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return std::nullopt;
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    if (value > highest)
+        return std::nullopt;
+    return value;
+}
+
+bool acceptable(const std::vector<std::string>& lines)
+{
+    if (lines.size() < 5 || lines[0] != DataFileKey)
+        return false;
+    const auto count = plainNumber(lines[2], 32767);
+    if (!count || *count < 4 || std::size_t(*count) > lines.size() - 1)
+        return false;
+    return plainNumber(lines[3], 67) && plainNumber(lines[4], 67);
+}
+
+// The body's lines as the format defines them, cut by a plain loop.
+std::vector<std::string> referenceLines(const QByteArray& file)
+{
+    std::vector<std::string> lines;
+    if (file.size() < 2)
+        return lines;
+    QByteArray body = file.mid(1);
+    Crypt::ScrambleBytes(body, DataFileKey);
+    std::string current;
+    for (qsizetype j = 0; j < body.size(); ++j) {
+        if (body[j] == '\r' && j + 1 < body.size() && body[j + 1] == '\n') {
+            lines.push_back(current);
+            current.clear();
+            ++j;
+        } else {
+            current += body[j];
+        }
+    }
+    // Bytes after the last pair form one more line; a final pair starts none.
+    if (!current.empty())
+        lines.push_back(current);
+    return lines;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static ProgramFolder folder;
+
+    QByteArray file = fuzz::Bytes(data, size);
+    if (file.size() >= 2 && (file[0] & 1)) {
+        QByteArray body = file.mid(1);
+        Crypt::ScrambleBytes(body, DataFileKey);
+        file = file.left(1) + body;
+    }
+    ProgramFolder::write(folder.fuzzedFile, file);
+
+    // The reader agrees with the reference cut, from disk and from memory.
+    const auto fromDisk = Crypt::DescrambleFile(folder.fuzzedFile, DataFileKey);
+    FUZZ_CHECK(fromDisk.has_value());
+    const TextLines fromMemory = Crypt::DescrambleBytes(file, DataFileKey);
+    const std::vector<std::string> expected = referenceLines(file);
+    FUZZ_CHECK(fromDisk->size() == qsizetype(expected.size()));
+    FUZZ_CHECK(fromMemory.size() == qsizetype(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QByteArrayView want(expected[i].data(), qsizetype(expected[i].size()));
+        FUZZ_CHECK(fromDisk->bytes(qsizetype(i)) == want);
+        FUZZ_CHECK(fromMemory.bytes(qsizetype(i)) == want);
+        FUZZ_CHECK(fromMemory.text(qsizetype(i)).size() == want.size());
+    }
+    const bool accept = acceptable(expected);
+    FUZZ_CHECK(accept == !FindFormatProblem(fromMemory, DataFileKey).has_value());
+
+    // The cache holds a good category when the fuzzed one is asked for.
+    gLoadedCategory = 0;
+    gCategoryLines = TextLines();
+    QString heading;
+    std::int16_t count = -1, left = -1, right = -1;
+    LoadCategory(kGoodCategory, heading, count, left, right);
+    FUZZ_CHECK(heading == QLatin1String("Good") && count == 6 && gLoadedCategory == kGoodCategory);
+    gMessages.clear();
+    gEndRequests = 0;
+
+    heading = QStringLiteral("unchanged");
+    count = left = right = -1;
+    LoadCategory(kFuzzedCategory, heading, count, left, right);
+    if (!accept) {
+        // Damaged: one message, the program asked to end, nothing cached.
+        FUZZ_CHECK(gEndRequests == 1);
+        FUZZ_CHECK(gMessages == QStringList{kCorruption});
+        FUZZ_CHECK(heading.isEmpty());
+        FUZZ_CHECK(gLoadedCategory == kGoodCategory);
+        FUZZ_CHECK(count == -1 && left == -1 && right == -1);
+        return 0;
+    }
+    FUZZ_CHECK(gEndRequests == 0 && gMessages.isEmpty());
+    if (expected[1].empty()) {
+        // Unavailable: the previous category stays cached, outputs untouched.
+        FUZZ_CHECK(heading.isEmpty());
+        FUZZ_CHECK(gLoadedCategory == kGoodCategory);
+        FUZZ_CHECK(count == -1 && left == -1 && right == -1);
+        return 0;
+    }
+    FUZZ_CHECK(gLoadedCategory == kFuzzedCategory);
+    FUZZ_CHECK(count >= 4 && count < gCategoryLines.size());
+    FUZZ_CHECK(left >= 0 && left <= 67 && right >= 0 && right <= 67);
+    // Every entry line can be read and shown in either mode.
+    for (std::int16_t line = kFirstEntryLine; line <= count; ++line) {
+        const QString entry = gCategoryLines.text(line);
+        SplitEntry(StripAdultMark(entry));
+        (void)JoinEntryParts();
+    }
+    // Served from the cache once loaded, even with the file gone.
+    FUZZ_CHECK(QFile::remove(folder.fuzzedFile));
+    QString again;
+    std::int16_t count2 = -1, left2 = -1, right2 = -1;
+    LoadCategory(kFuzzedCategory, again, count2, left2, right2);
+    FUZZ_CHECK(again == heading && count2 == count && left2 == left && right2 == right);
+    FUZZ_CHECK(gMessages.isEmpty() && gEndRequests == 0);
+    return 0;
+}
