@@ -1,0 +1,251 @@
+// In-process figures on the large collection. Each figure that has a peer in
+// bench/compare's table is named there; the others show where time goes.
+#include "app/forms.h"
+#include "bench/largecollection.h"
+#include "bench/shown.h"
+#include "content/crypt.h"
+#include "content/datakey.h"
+#include "content/format.h"
+#include "content/loader.h"
+#include "reports/frmsearch.h"
+#include "reports/report.h"
+#include "reports/search.h"
+#include "result/frmresult.h"
+#include "result/present.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <benchmark/benchmark.h>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The category most figures use; every large category has the same shape.
+constexpr std::int16_t kProbe = 1;
+
+qint64 probeFileSize() { return QFileInfo(bench::LargeDataFile(kProbe)).size(); }
+
+QByteArray readProbeFile()
+{
+    auto bytes = Crypt::ReadAllBytes(bench::LargeDataFile(kProbe));
+    if (!bytes)
+        std::abort();
+    return *bytes;
+}
+
+void loadCategory(std::int16_t n)
+{
+    QString heading;
+    std::int16_t count = 0, left = 0, right = 0;
+    LoadCategory(n, heading, count, left, right);
+    if (heading.isEmpty())
+        std::abort();
+}
+
+// Read a data file, descramble it and split it into lines.
+void BM_DescrambleFile(benchmark::State& state)
+{
+    const QString path = bench::LargeDataFile(kProbe);
+    for (auto _ : state) {
+        auto lines = Crypt::DescrambleFile(path, DataFileKey);
+        benchmark::DoNotOptimize(lines->size());
+    }
+    state.SetBytesProcessed(state.iterations() * probeFileSize());
+}
+BENCHMARK(BM_DescrambleFile)->Unit(benchmark::kMillisecond);
+
+// Its peer: the same file read into a fresh buffer, the least any reader does.
+void BM_ReadFile(benchmark::State& state)
+{
+    const QByteArray path = bench::LargeDataFile(kProbe).toLocal8Bit();
+    const auto size = std::size_t(probeFileSize());
+    for (auto _ : state) {
+        const int fd = ::open(path.constData(), O_RDONLY);
+        auto buffer = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, buffer.get() + done, size - done);
+            if (got <= 0)
+                std::abort();
+            done += std::size_t(got);
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(size));
+}
+BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
+
+// The parts of DescrambleFile after the read, and the memory's own speed.
+void BM_DescrambleInMemory(benchmark::State& state)
+{
+    QByteArray bytes = readProbeFile();
+    for (auto _ : state) {
+        Crypt::ScrambleBytes(bytes.data() + 1, bytes.size() - 1, DataFileKey);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_DescrambleInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_SplitLines(benchmark::State& state)
+{
+    QByteArray bytes = readProbeFile();
+    Crypt::ScrambleBytes(bytes.data() + 1, bytes.size() - 1, DataFileKey);
+    for (auto _ : state) {
+        const TextLines lines = TextLines::Split(bytes, 1);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond);
+
+void BM_MemoryCopy(benchmark::State& state)
+{
+    const QByteArray bytes = readProbeFile();
+    auto target = std::make_unique_for_overwrite<char[]>(std::size_t(bytes.size()));
+    for (auto _ : state) {
+        std::memcpy(target.get(), bytes.constData(), std::size_t(bytes.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_MemoryCopy)->Unit(benchmark::kMillisecond);
+
+// A cache miss of the loader: DescrambleFile plus the format check.
+void BM_LoadCategoryMiss(benchmark::State& state)
+{
+    for (auto _ : state) {
+        gLoadedCategory = 0;
+        loadCategory(kProbe);
+    }
+    state.SetBytesProcessed(state.iterations() * probeFileSize());
+}
+BENCHMARK(BM_LoadCategoryMiss)->Unit(benchmark::kMillisecond);
+
+// Matching alone, over every entry line of one loaded category, and the
+// same lines through memmem (exact case), the floor of any matcher.
+void BM_MatchLines(benchmark::State& state)
+{
+    loadCategory(kProbe);
+    const SearchPattern pattern(QString::fromLatin1(bench::kSearchText));
+    qint64 bytes = 0;
+    for (qsizetype n = kFirstEntryLine; n < gCategoryLines.size(); ++n)
+        bytes += gCategoryLines.bytes(n).size();
+    for (auto _ : state) {
+        int hits = 0;
+        for (qsizetype n = kFirstEntryLine; n < gCategoryLines.size(); ++n)
+            hits += pattern.matches(gCategoryLines.bytes(n)) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_MatchLines)->Unit(benchmark::kMillisecond);
+
+void BM_MemmemLines(benchmark::State& state)
+{
+    loadCategory(kProbe);
+    const std::size_t needleLength = std::strlen(bench::kSearchText);
+    qint64 bytes = 0;
+    for (qsizetype n = kFirstEntryLine; n < gCategoryLines.size(); ++n)
+        bytes += gCategoryLines.bytes(n).size();
+    for (auto _ : state) {
+        int hits = 0;
+        for (qsizetype n = kFirstEntryLine; n < gCategoryLines.size(); ++n) {
+            const QByteArrayView line = gCategoryLines.bytes(n);
+            hits += ::memmem(line.data(), std::size_t(line.size()), bench::kSearchText, needleLength) ? 1 : 0;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes);
+}
+BENCHMARK(BM_MemmemLines)->Unit(benchmark::kMillisecond);
+
+// The search command over all 33 categories: load each, match every line,
+// fill the results list. Return empties the list between rounds.
+void BM_SearchAll(benchmark::State& state)
+{
+    const QString text = QString::fromLatin1(bench::kSearchText);
+    for (auto _ : state) {
+        for (const std::int16_t c : ReportWalkOrder)
+            SearchCategory(c, text);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(SearchForm().searchLines->rowCount());
+        SearchForm().cmdCancel_Click();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SearchAll)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The report of all 33 categories written to Tada.txt, without printing.
+void BM_WriteReport(benchmark::State& state)
+{
+    const QString path = bench::LargeCollectionFolder() + QStringLiteral("/") + QLatin1String(kReportFileName);
+    const std::vector<std::int16_t> all(ReportWalkOrder.begin(), ReportWalkOrder.end());
+    for (auto _ : state) {
+        if (!WriteReport(path, all))
+            std::abort();
+    }
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+}
+BENCHMARK(BM_WriteReport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A direct pick of a category, until the result window has painted it.
+void BM_PresentCached(benchmark::State& state)
+{
+    loadCategory(kProbe);
+    PresentCategory(kProbe, PresentSetting::DirectPick);
+    bench::ShowAndWait(ResultForm());
+    for (auto _ : state) {
+        PresentCategory(kProbe, PresentSetting::DirectPick);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PresentCached)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The same when another category is in the cache, so its file is decoded.
+void BM_PresentUncached(benchmark::State& state)
+{
+    PresentCategory(kProbe, PresentSetting::DirectPick);
+    bench::ShowAndWait(ResultForm());
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadCategory(kProbe + 1);
+        state.ResumeTiming();
+        PresentCategory(kProbe, PresentSetting::DirectPick);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PresentUncached)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The results window given 500,000 hit lines at once, until it is shown.
+void BM_ResultsWindow500k(benchmark::State& state)
+{
+    constexpr int kLines = 500000;
+    loadCategory(kProbe);
+    SearchResultModel::Batch hits;
+    hits.addLine({gCategoryLines.bytes(kHeadingLine), "-"});
+    for (int i = 1; hits.size() < kLines; ++i) {
+        const qsizetype n = kFirstEntryLine + i % (gCategoryLines.size() - kFirstEntryLine);
+        const QByteArray number = QByteArray::number(n);
+        hits.addLine({number, " - ", gCategoryLines.bytes(n)});
+    }
+    frmSearch& results = SearchForm();
+    for (auto _ : state) {
+        state.PauseTiming();
+        results.cmdCancel_Click();
+        QCoreApplication::processEvents();
+        SearchResultModel::Batch batch = hits;
+        state.ResumeTiming();
+        results.searchLines->append(std::move(batch));
+        bench::ShowAndWait(results);
+    }
+    state.counters["lines"] = double(results.searchLines->rowCount());
+}
+BENCHMARK(BM_ResultsWindow500k)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,17 @@
+// The peer of the program's start-up: the least a Qt Widgets program does to
+// show a window of the main window's size, then quit.
+#include "app/layout.h"
+#include "bench/shown.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(Px(kMainWidth), Px(kMainHeight));
+    bench::ShownWatcher quitWhenShown(window, [] { QCoreApplication::quit(); });
+    window.show();
+    return QApplication::exec();
+}
