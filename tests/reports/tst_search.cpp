@@ -1,0 +1,322 @@
+#include "app/catalogue.h"
+#include "app/layout.h"
+#include "content/codepage.h"
+#include "content/loader.h"
+#include "reportfixture.h"
+#include "result/present.h"
+#include "support/mainfixture.h"
+
+#include <QLineEdit>
+#include <QListView>
+#include <QtTest>
+
+using fixture::AppFolder;
+using fixture::MainWindow;
+using fixture::ResultLines;
+using fixture::Tick;
+
+namespace {
+
+// Category 1 holds the dogs; 12 a pun or two; the rest as the main fixture has them.
+void writeDogs(const AppFolder& app)
+{
+    MainWindow::writeEveryCategory(app);
+    app.writeCategory(1, "Jokes", {"My Dog ate the homework", "A cat walks in", "~UNDERDOG wins again",
+                                   "Knock knock<CR>Who is there?", "dog house rules", "wide   gap"});
+    app.writeCategory(12, "Puns", {"Hot dog stand", "Dogma for cats"});
+}
+
+// Runs the dialog's search over the given boxes, as a click on "Search" does.
+void search(MainWindow& main, std::initializer_list<int> boxes, const QString& text)
+{
+    main.form->imgSniff_Click();
+    frmPrint& dialog = PrintForm();
+    for (int i = 1; i <= 35; ++i)
+        dialog.chkItem[std::size_t(i)]->setChecked(false);
+    Tick(boxes);
+    dialog.txtSearch->setText(text);
+    QTest::mouseClick(dialog.cmdPrint, Qt::LeftButton);
+}
+
+QByteArray cp1252(const QString& text) { return *EncodeCp1252(text); }
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void matching_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("small in capitals") << "dog" << "My Dog" << true;
+        QTest::newRow("capitals in small") << "DOG" << "underdog" << true;
+        QTest::newRow("mixed in capitals") << "dOg" << "UNDERDOG" << true;
+        QTest::newRow("at the first character") << "my" << "My Dog" << true;
+        QTest::newRow("at the last character") << "g" << "My Dog" << true;
+        QTest::newRow("whole line") << "my dog" << "MY DOG" << true;
+        QTest::newRow("not there") << "cat" << "My Dog" << false;
+        QTest::newRow("longer than the line") << "my dogs" << "My Dog" << false;
+        QTest::newRow("empty line") << "a" << "" << false;
+        QTest::newRow("trailing blank matches a blank") << "dog " << "dog house" << true;
+        QTest::newRow("trailing blank needs a blank") << "dog " << "UNDERDOG" << false;
+        QTest::newRow("blanks only") << "   " << "wide   gap" << true;
+        QTest::newRow("blanks only, fewer in line") << "   " << "wide  gap" << false;
+        QTest::newRow("adult mark") << "~" << "~Rude one" << true;
+        QTest::newRow("part marker") << "<cr>" << "Knock<CR>Who" << true;
+        QTest::newRow("across parts without the marker") << "knock who" << "Knock<CR>Who" << false;
+        QTest::newRow("across parts with the marker") << "k<CR>w" << "Knock<CR>Who" << true;
+        QTest::newRow("accented letters fold") << "café" << "CAFÉ AU LAIT" << true;
+        QTest::newRow("y with diaeresis folds") << "ÿ" << "Ÿ" << true;
+        QTest::newRow("sharp s stays") << "ß" << "SS" << false;
+        QTest::newRow("other symbols exact") << "€" << "price: 3 €" << true;
+        QTest::newRow("outside Windows-1252") << "dog☃" << "dog☃" << false;
+        QTest::newRow("outside Windows-1252 alone") << "☃" << "anything" << false;
+        QTest::newRow("repeats near a match") << "aab" << "aaaab" << true;
+    }
+    void matching()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        const SearchPattern pattern(text);
+        // A line holding a character Windows-1252 lacks cannot be stored; use
+        // a stand-in byte for it.
+        const QByteArray stored = EncodeCp1252(line).value_or(QByteArray("dog?"));
+        QTEST(pattern.matches(stored), "match");
+        // The same pattern serves many lines.
+        QVERIFY(!pattern.matches(QByteArray("zzzzzzzzzzzzzzzzzzzz")));
+        QTEST(pattern.matches(stored), "match");
+    }
+
+    void caseFoldingFindsEveryDog_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("dog") << "dog";
+        QTest::newRow("DOG") << "DOG";
+        QTest::newRow("DoG") << "DoG";
+    }
+    void caseFoldingFindsEveryDog()
+    {
+        QFETCH(QString, text);
+        MainWindow main(writeDogs);
+        search(main, {1}, text);
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "5 - My Dog ate the homework", "7 - ~UNDERDOG wins again",
+                                             "9 - dog house rules"}));
+        QVERIFY(SearchForm().isVisible());
+        QCOMPARE(SearchForm().txtSearch->text(), text);
+    }
+
+    void categoryLinesOfCategoriesWithoutHits()
+    {
+        MainWindow main(writeDogs);
+        search(main, {12, 1}, QStringLiteral("stand"));
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "Puns-", "5 - Hot dog stand"}));
+        QVERIFY(SearchForm().isVisible());
+    }
+
+    void walkOrderAcrossCategories()
+    {
+        MainWindow main;
+        search(main, {25, 26, 7, 8, 11}, QStringLiteral("entry 1 "));
+        QCOMPARE(ResultLines(), (QStringList{"Heading 11-", "5 - Entry 1 of 11", "Heading 8-", "5 - Entry 1 of 8",
+                                             "Heading 7-", "5 - Entry 1 of 7", "Heading 26-", "5 - Entry 1 of 26",
+                                             "Heading 25-", "5 - Entry 1 of 25"}));
+    }
+
+    void noHitsShowNothingButKeepTheirLines()
+    {
+        MainWindow main(writeDogs);
+        main.recorder.messages.clear();
+        search(main, {1, 12}, QStringLiteral("zebra"));
+        QVERIFY(!SearchForm().isVisible());
+        QVERIFY(main.recorder.messages.isEmpty());
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "Puns-"}));
+
+        // The next search that hits shows them above its own results.
+        search(main, {12}, QStringLiteral("dogma"));
+        QVERIFY(SearchForm().isVisible());
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "Puns-", "Puns-", "6 - Dogma for cats"}));
+
+        // With the window open, a search without hits adds below at once.
+        search(main, {1}, QStringLiteral("zebra"));
+        QVERIFY(SearchForm().isVisible());
+        QCOMPARE(ResultLines().mid(4), QStringList{"Jokes-"});
+    }
+
+    void listGrowsUntilReturn_data()
+    {
+        QTest::addColumn<bool>("closeButton");
+        QTest::newRow("Return") << false;
+        QTest::newRow("close button") << true;
+    }
+    void listGrowsUntilReturn()
+    {
+        QFETCH(bool, closeButton);
+        MainWindow main(writeDogs);
+        search(main, {1}, QStringLiteral("cat"));
+        search(main, {12}, QStringLiteral("cat"));
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "6 - A cat walks in", "Puns-", "6 - Dogma for cats"}));
+
+        frmSearch& results = SearchForm();
+        if (closeButton)
+            results.close();
+        else
+            QTest::mouseClick(results.cmdCancel, Qt::LeftButton);
+        QVERIFY(!results.isVisible());
+        QCOMPARE(results.searchLines->rowCount(), 0);
+        // The dialog is left as it was.
+        QVERIFY(PrintForm().isVisible());
+        QVERIFY(gSearchMode);
+
+        search(main, {12}, QStringLiteral("hot"));
+        QCOMPARE(ResultLines(), (QStringList{"Puns-", "5 - Hot dog stand"}));
+    }
+
+    void storedFormIsListed_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("kids mode") << "";
+        QTest::newRow("full mode") << "/full";
+    }
+    void storedFormIsListed()
+    {
+        QFETCH(QString, commandLine);
+        MainWindow main(writeDogs, commandLine);
+        search(main, {1}, QStringLiteral("~"));
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "7 - ~UNDERDOG wins again"}));
+        search(main, {1}, QStringLiteral("<CR>"));
+        QCOMPARE(ResultLines().mid(2), (QStringList{"Jokes-", "8 - Knock knock<CR>Who is there?"}));
+    }
+
+    void awkwardSearchTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("blanks") << "   " << QStringList{"Jokes-", "10 - wide   gap", "Puns-"} << true;
+        QTest::newRow("one blank") << " " << QStringList{"Jokes-", "5 - My Dog ate the homework",
+                                                          "6 - A cat walks in", "7 - ~UNDERDOG wins again",
+                                                          "8 - Knock knock<CR>Who is there?", "9 - dog house rules",
+                                                          "10 - wide   gap", "Puns-", "5 - Hot dog stand",
+                                                          "6 - Dogma for cats"}
+                                   << true;
+        QTest::newRow("outside Windows-1252") << "dog☃" << QStringList{"Jokes-", "Puns-"} << false;
+        QTest::newRow("emoji") << "🐶" << QStringList{"Jokes-", "Puns-"} << false;
+        QTest::newRow("empty: nothing at all") << "" << QStringList{} << false;
+    }
+    void awkwardSearchTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        MainWindow main(writeDogs);
+        main.recorder.messages.clear();
+        search(main, {1, 12}, text);
+        QCOMPARE(ResultLines(), lines);
+        QTEST(SearchForm().isVisible(), "shown");
+        QVERIFY(main.recorder.messages.isEmpty());
+    }
+
+    void nonAsciiLinesShowAsText()
+    {
+        MainWindow main([](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            app.writeCategory(3, cp1252(QStringLiteral("Fortunes à la carte")),
+                              {cp1252(QStringLiteral("Crème brûlée for 3 €")), "plain"});
+        });
+        search(main, {3}, QStringLiteral("BRÛLÉE"));
+        QCOMPARE(ResultLines(), (QStringList{"Fortunes à la carte-", "5 - Crème brûlée for 3 €"}));
+    }
+
+    void missingDataFileGivesAHyphenAlone()
+    {
+        MainWindow main(writeDogs);
+        QVERIFY(QFile::remove(main.app.dataFile(12)));
+        main.recorder.messages.clear();
+        search(main, {1, 12}, QStringLiteral("cat"));
+        QCOMPARE(ResultLines(), (QStringList{"Jokes-", "6 - A cat walks in", "-"}));
+        QCOMPARE(main.recorder.messages, QStringList{"Oops! Data file not found /data/cat12.dat"});
+        // The cache is still the last category that loaded.
+        QCOMPARE(gLoadedCategory, std::int16_t(1));
+    }
+
+    // The loader never lets such a count through; a cache that says so anyway
+    // is searched only as far as its lines go.
+    void countBeyondTheStoredLines()
+    {
+        MainWindow main;
+        const QByteArray key(DataFileKey.data(), qsizetype(DataFileKey.size()));
+        gCategoryLines = TextLines::Split(key + "\r\nShort one\r\n900\r\n0\r\n1\r\nalpha\r\nbeta\r\n");
+        gLoadedCategory = 1;
+        search(main, {1}, QStringLiteral("a"));
+        QCOMPARE(ResultLines(), (QStringList{"Short one-", "5 - alpha", "6 - beta"}));
+    }
+
+    void placement()
+    {
+        MainWindow main(writeDogs);
+        main.form->move(100, 60);
+        main.form->show();
+        search(main, {1}, QStringLiteral("dog"));
+        QCOMPARE(SearchForm().pos(), QPoint(main.form->pos().x() + Px(3800), PrintForm().pos().y()));
+        QCOMPARE(SearchForm().windowTitle(), QStringLiteral("Search"));
+        QCOMPARE(SearchForm().size(), QSize(Px(12585), Px(9030)));
+        QCOMPARE(SearchForm().palette().color(QPalette::Window), QColor(192, 255, 255));
+    }
+
+    void searchLeavesThePresentationAlone()
+    {
+        MainWindow main(writeDogs);
+        main.form->lblChoose_Click(6);
+        const auto category = gCurrentCategory;
+        const auto line = gCurrentLine;
+        const QString heading = gCurrentHeading;
+        search(main, {1, 12}, QStringLiteral("dog"));
+        QCOMPARE(gCurrentCategory, category);
+        QCOMPARE(gCurrentLine, line);
+        QCOMPARE(gCurrentHeading, heading);
+        QCOMPARE(gLoadedCategory, std::int16_t(12));
+    }
+
+    // 33 categories of 32,763 entries, every one a hit: a million lines in a
+    // list that holds them as bytes and shows them on demand.
+    void everyEntryOfAFullCollection()
+    {
+        MainWindow main([](const AppFolder& app) {
+            for (int i = 1; i <= 35; ++i) {
+                if (!IsStoredCategory(i))
+                    continue;
+                std::vector<QByteArray> entries;
+                entries.reserve(32763);
+                for (int k = 1; k <= 32763; ++k)
+                    entries.push_back("Entry " + QByteArray::number(k) + " of cat " + QByteArray::number(i));
+                app.writeCategory(i, "Heading " + QByteArray::number(i), entries);
+            }
+        });
+        main.form->imgSniff_Click();
+        Tick({frmPrint::kAll});
+        PrintForm().txtSearch->setText(QStringLiteral("ENTRY"));
+        QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+
+        const SearchResultModel& model = *SearchForm().searchLines;
+        QCOMPARE(model.rowCount(), 33 * (1 + 32763));
+        QCOMPARE(model.text(0), QStringLiteral("Heading 1-"));
+        QCOMPARE(model.text(1), QStringLiteral("5 - Entry 1 of cat 1"));
+        QCOMPARE(model.text(32763), QStringLiteral("32767 - Entry 32763 of cat 1"));
+        QCOMPARE(model.text(32764), QStringLiteral("Heading 2-"));
+        QCOMPARE(model.text(model.rowCount() - 1), QStringLiteral("32767 - Entry 32763 of cat 35"));
+
+        QListView& list = *SearchForm().lstSearch;
+        QVERIFY(list.uniformItemSizes());
+        QCOMPARE(list.model(), static_cast<const QAbstractItemModel*>(&model));
+        QVERIFY(SearchForm().isVisible());
+        list.scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(list.indexAt(QPoint(5, list.viewport()->height() - 5)).row(), model.rowCount() - 1);
+        QTest::mouseClick(SearchForm().cmdCancel, Qt::LeftButton);
+        QCOMPARE(model.rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
