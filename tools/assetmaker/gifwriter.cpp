@@ -115,12 +115,20 @@ QVector<QRgb> PaletteOf(std::vector<Bin> bins, int maxColours)
     for (const Box& box : boxes) {
         double sum[3] = {0, 0, 0};
         double n = 0;
+        std::size_t commonest = box.begin;
         for (std::size_t i = box.begin; i < box.end; ++i) {
             for (int ch = 0; ch < 3; ++ch)
                 sum[ch] += Channel(bins[i].colour, ch) * double(bins[i].count);
             n += bins[i].count;
+            if (bins[i].count > bins[commonest].count)
+                commonest = i;
         }
-        palette.push_back(qRgb(int(sum[0] / n + 0.5), int(sum[1] / n + 0.5), int(sum[2] / n + 0.5)));
+        // A colour that fills most of its box (a flat background) stays exact;
+        // otherwise the box's average stands for it.
+        if (bins[commonest].count * 2 >= n)
+            palette.push_back(bins[commonest].colour);
+        else
+            palette.push_back(qRgb(int(sum[0] / n + 0.5), int(sum[1] / n + 0.5), int(sum[2] / n + 0.5)));
     }
     return palette;
 }

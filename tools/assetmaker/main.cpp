@@ -3,12 +3,16 @@
 #include "tools/assetmaker/assetmaker.h"
 
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
     // Drawing needs fonts but no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF writer lists its fonts in hash order: a fixed seed gives the
+    // same order, and so the same bytes, on every run.
+    QHashSeed::setDeterministicGlobalSeed();
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
