@@ -32,6 +32,12 @@ void setLamp(frmMain& main, int position, bool lit)
 
 std::int16_t SpinPosition() { return spinPosition; }
 
+std::int16_t DrawSpinTarget()
+{
+    platform::Randomize();
+    return std::int16_t(platform::RandomSlot(kCategoryCount));
+}
+
 void frmMain::imgSpin_Click()
 {
     imgSpin->setEnabled(false);
@@ -39,8 +45,7 @@ void frmMain::imgSpin_Click()
     gSpinHandedOver = false;
     ResetResultTools();
     ResultForm().hide();
-    platform::Randomize();
-    gSpinTarget = std::int16_t(platform::RandomSlot(kCategoryCount));
+    gSpinTarget = DrawSpinTarget();
     tmrSpin.setInterval(kFastInterval);
     tmrSpin.start();
     HideAllLights();

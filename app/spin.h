@@ -11,6 +11,10 @@ extern std::int16_t gSpinLaps;
 // The light's position during the finish phase: 1 at the handover, up to gSpinTarget.
 extern std::int16_t gFinishPosition;
 
+// Reseeds the random generator from the clock and draws a spin's target,
+// every category equally likely. Each spin starts with this.
+std::int16_t DrawSpinTarget();
+
 // The light's position during the fast phase: 0 when the program starts and
 // never reset, so every spin after the first starts from 1. Read-only here.
 std::int16_t SpinPosition();

@@ -144,7 +144,6 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     if (direct)
         ResetResultTools();
     form.show();
-    form.raise();
 }
 
 void ResetResultTools()
