@@ -51,14 +51,10 @@ double LeadingNumber(const QString& text)
             number += u'e' + exponent;
     }
 
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (ok)
-        return value;
-    // Out of the double range: toDouble refuses, the sign still tells which way.
-    return number.contains(QStringLiteral("e-")) ? 0.0
-           : number.startsWith(u'-')             ? -HUGE_VAL
-                                                 : HUGE_VAL;
+    // Beyond the double range toDouble reports a failure but still gives the
+    // reading wanted: an infinity of the right sign on overflow, 0 on
+    // underflow (0.000...001 with hundreds of zeros is 0, not infinity).
+    return number.toDouble();
 }
 
 double EntryNumber(const QString& text)
