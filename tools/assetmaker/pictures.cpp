@@ -524,12 +524,12 @@ QImage DrawAboutBackground()
     p.drawRoundedRect(QRectF(64, 34 + shift, image.width() - 128, 52), 20, 20);
     p.setPen(QPen(QColor(180, 200, 230), 1.5));
     p.setBrush(QColor(255, 255, 255, 215));
-    p.drawRoundedRect(QRectF(104, 118 + shift, 262, 858), 16, 16);
+    p.drawRoundedRect(QRectF(102, 118 + shift, 284, 858), 16, 16);
     // A few confetti stars at the margins.
     const QColor stars[] = {QColor(255, 200, 60, 150), QColor(255, 130, 170, 150), QColor(100, 200, 255, 150)};
     for (int k = 0; k < 24; ++k) {
         const bool left = k % 2 == 0;
-        const double x = left ? 18 + dice.next() * 60 : image.width() - 78 + dice.next() * 60;
+        const double x = left ? 16 + dice.next() * 64 : image.width() - 56 + dice.next() * 44;
         const double y = 130 + dice.next() * 900;
         const double s = 3 + dice.next() * 4;
         QPainterPath sparkle;

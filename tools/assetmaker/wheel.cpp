@@ -199,9 +199,9 @@ void DrawBackdrop(QPainter& p)
         ++placed;
     }
 
-    // The content-mode text sits top left: a light badge keeps it readable.
+    // The content-mode text (white) sits top left on a dark badge of its own.
     const QRect version = ToPixels(kLblVersion);
-    p.setBrush(QColor(255, 252, 235, 235));
+    p.setBrush(QColor(10, 8, 30, 230));
     p.setPen(QPen(QColor(255, 209, 72), 1.5));
     p.drawRoundedRect(QRectF(version).adjusted(-6, -3, 6, 3), 7, 7);
 }

@@ -9,8 +9,8 @@
 #include <array>
 
 // The background colour at the wheel picture's right and bottom edges, where
-// the window's own background continues it.
-inline constexpr QRgb kWheelBackdrop = 0xff1e1a46;
+// the main window's own background (RGB 28, 22, 64) continues it.
+inline constexpr QRgb kWheelBackdrop = 0xff1c1640;
 
 // The name painted for wheel position `index` (1 to 35).
 QString WheelName(int index);
