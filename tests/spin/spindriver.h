@@ -1,0 +1,102 @@
+#pragma once
+// Runs a spin through its real click handler and drives its two phases tick
+// by tick, recording what a user would see after every tick.
+#include "app/frmmain.h"
+#include "app/spin.h"
+
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace fixture {
+
+// The one lit lamp; 0 when none is lit, -1 when more than one is.
+inline int LitLamp(const frmMain& form)
+{
+    int lit = 0;
+    for (int i = 1; i <= 35; ++i) {
+        if (!form.imgFlash[std::size_t(i)]->isHidden()) {
+            if (lit)
+                return -1;
+            lit = i;
+        }
+    }
+    return lit;
+}
+
+inline bool SpinLocked(const frmMain& form) { return !form.imgSpin->isEnabled() && !form.lblSpin->isEnabled(); }
+
+struct SpinRun {
+    // Inside the click handler's event pumping, before the first driven tick.
+    bool pumping = false;
+    bool lockedInPump = false;
+    int fastIntervalAtStart = 0;
+    // Per fast tick: the interval it ran at and the lit lamp after it.
+    QList<int> fastIntervals;
+    QList<int> fastLit;
+    bool lockedThroughFastPhase = true;
+    // At the handover (when the click handler has returned).
+    bool handedOver = false;
+    bool fastTimerStopped = false;
+    bool finishTimerRunning = false;
+    int finishInterval = 0;
+    int finishPositionAtHandover = 0;
+    int lapsAtHandover = -1;
+    int litAtHandover = 0;
+    // Per finish tick: the lit lamp after it.
+    QList<int> finishLit;
+    bool lockedThroughFinishPhase = true;
+    bool finishTimerStoppedAtEnd = false;
+};
+
+// Clicks `button` (SPIN or its label) and drives the spin to its end. Ticks
+// the real timers manage to run before the driver takes over are recorded
+// too. `during` runs inside the event pumping, before the first driven tick.
+inline SpinRun RunSpin(frmMain& form, QWidget* button, const std::function<void()>& during = {})
+{
+    SpinRun run;
+    QObject context;
+    auto recordFast = [&] {
+        run.fastLit << LitLamp(form);
+        // The interval after this tick is the one the next tick runs at.
+        run.fastIntervals << form.tmrSpin.interval();
+        run.lockedThroughFastPhase = run.lockedThroughFastPhase && SpinLocked(form);
+    };
+    QObject::connect(&form.tmrSpin, &QTimer::timeout, &context, recordFast);
+    QTimer::singleShot(0, &context, [&] {
+        run.pumping = true;
+        run.lockedInPump = SpinLocked(form);
+        run.fastIntervalAtStart = form.tmrSpin.interval();
+        if (during)
+            during();
+        // The handler pumps until the handover; never leave it waiting.
+        for (int guard = 0; !gSpinHandedOver && guard < 1000; ++guard) {
+            form.tmrSpin_Timer();
+            recordFast();
+        }
+        gSpinHandedOver = true;
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    QObject::disconnect(&form.tmrSpin, nullptr, &context, nullptr);
+
+    // Intervals recorded after each tick, turned into the interval each tick ran at.
+    run.fastIntervals.prepend(run.fastIntervalAtStart);
+    run.fastIntervals.removeLast();
+
+    run.handedOver = gSpinHandedOver;
+    run.fastTimerStopped = !form.tmrSpin.isActive();
+    run.finishTimerRunning = form.tmrFinish.isActive();
+    run.finishInterval = form.tmrFinish.interval();
+    run.finishPositionAtHandover = gFinishPosition;
+    run.lapsAtHandover = gSpinLaps;
+    run.litAtHandover = LitLamp(form);
+    for (int guard = 0; form.tmrFinish.isActive() && guard < 100; ++guard) {
+        run.lockedThroughFinishPhase = run.lockedThroughFinishPhase && SpinLocked(form);
+        form.tmrFinish_Timer();
+        run.finishLit << LitLamp(form);
+    }
+    run.finishTimerStoppedAtEnd = !form.tmrFinish.isActive();
+    return run;
+}
+
+} // namespace fixture

@@ -1,0 +1,55 @@
+// The spin's draw exactly as a spin makes it: reseed from the clock, then
+// Int(r * 35) + 1.
+#include "app/spin.h"
+#include "support/fixture.h"
+
+#include <QtTest>
+#include <array>
+
+class TestSpinDraw : public QObject {
+    Q_OBJECT
+private slots:
+    // Back to back, so reseeds follow each other within microseconds: a seed
+    // from a coarse clock would repeat the same target for long runs.
+    void reseededDrawsAreUniform()
+    {
+        constexpr int kDraws = 35000;
+        std::array<int, 36> counts{};
+        for (int i = 0; i < kDraws; ++i) {
+            const int target = DrawSpinTarget();
+            if (target < 1 || target > 35)
+                QFAIL(qPrintable(QStringLiteral("target %1 out of range").arg(target)));
+            ++counts[std::size_t(target)];
+        }
+        const double expected = kDraws / 35.0;
+        double chiSquare = 0;
+        for (int t = 1; t <= 35; ++t) {
+            QVERIFY2(counts[std::size_t(t)] > 0, qPrintable(QStringLiteral("category %1 never drawn").arg(t)));
+            const double d = counts[std::size_t(t)] - expected;
+            chiSquare += d * d / expected;
+        }
+        qInfo("chi-square over %d draws: %.2f", kDraws, chiSquare);
+        // The 0.1 % critical value for 34 degrees of freedom.
+        QVERIFY2(chiSquare < 65.25, qPrintable(QStringLiteral("chi-square %1").arg(chiSquare)));
+    }
+
+    void drawOfFedValues_data()
+    {
+        QTest::addColumn<float>("r");
+        QTest::addColumn<int>("target");
+        QTest::newRow("0") << 0.0f << 1;
+        QTest::newRow("just below 1/35") << 0.0285f << 1;
+        QTest::newRow("just above 1/35") << 0.0286f << 2;
+        QTest::newRow("one half") << 0.5f << 18;
+        QTest::newRow("largest below 1") << fixture::kAlmostOne << 35;
+    }
+    void drawOfFedValues()
+    {
+        QFETCH(float, r);
+        fixture::RandomFeed feed({r});
+        QTEST(int(DrawSpinTarget()), "target");
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSpinDraw)
+#include "tst_spindraw.moc"
