@@ -24,7 +24,9 @@ namespace {
 constexpr int kFrameHeight = 405;
 
 constexpr int kCheckLeft = 1995;
-constexpr int kCheckWidth = 1600;
+// Up to the count column: the free stand-in faces are wider than the
+// original's, and "Devils Dictionary" must not be cut.
+constexpr int kCheckWidth = 1845;
 constexpr int kRowHeight = 255;
 constexpr int kFirstRowTop = 460;
 constexpr int kLastRowTop = 8060;
@@ -66,8 +68,12 @@ frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
     Label1->setFont(SansFont(9.75, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto makeBox = [this](int index, const QString& caption, const TwipsRect& rect) {
+    QFont captions = SansFont(8.25);
+    captions.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                          QStringLiteral("DejaVu Sans")});
+    auto makeBox = [this, &captions](int index, const QString& caption, const TwipsRect& rect) {
         auto* box = new QCheckBox(caption, this);
+        box->setFont(captions);
         Place(box, rect);
         connect(box, &QCheckBox::toggled, this, [this, index] { chkItem_Click(index); });
         chkItem[std::size_t(index)] = box;

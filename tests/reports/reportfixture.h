@@ -21,7 +21,7 @@ namespace fixture {
 // PDF file) or cancels, and counts how often it was asked.
 class PrintToPdf {
 public:
-    PrintToPdf(QString pdfPath, bool accept = true) : path(std::move(pdfPath)), accept_(accept)
+    explicit PrintToPdf(QString pdfPath, bool accept = true) : path(std::move(pdfPath)), accept_(accept)
     {
         platform::SetPrinterChooser([this](QPrinter& printer, QWidget*) {
             ++calls;

@@ -94,7 +94,10 @@ private slots:
             QVERIFY2(rows[r - 1]->text().compare(rows[r]->text(), Qt::CaseInsensitive) < 0, qPrintable(rows[r]->text()));
             QVERIFY(rows[r]->y() > rows[r - 1]->y());
         }
-        QCOMPARE(rows.first()->geometry(), ToPixels({1995, 460, 1600, 255}));
+        QCOMPARE(rows.first()->geometry(), ToPixels({1995, 460, 1845, 255}));
+        // No caption is cut off.
+        for (const QCheckBox* box : rows)
+            QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(box->text()));
         QCOMPARE(rows.last()->y(), Px(8060));
         // Each count label shares its box's row.
         for (int i = 1; i <= 35; ++i)
