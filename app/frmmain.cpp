@@ -67,6 +67,7 @@ void frmMain::buildControls()
 
     lblVersion = MakeLabel(this, kLblVersion, QStringLiteral("Rating"));
     lblVersion->setFont(SansFont(8.25, false, true));
+    lblVersion->setStyleSheet(QStringLiteral("color: white;"));
 
     Label1 = MakeLabel(this, kLabel1);
     Label1->setText(QStringLiteral("Jest"));
