@@ -3,6 +3,7 @@
 #include "content/codepage.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 #include <vector>
@@ -31,6 +32,10 @@ const std::vector<unsigned char>& cachedMask(std::string_view key)
     }
     return mask;
 }
+
+// Big enough that reading costs few calls, small enough to stay in the cache
+// between reading a piece and decoding it.
+constexpr qsizetype kPieceSize = 128 * 1024;
 
 } // namespace
 
@@ -92,17 +97,46 @@ TextLines DescrambleBytes(QByteArray file, std::string_view key)
 {
     if (file.size() < 2)
         return TextLines();
-    // Descramble after the lead byte in place rather than copying the body out.
-    ScrambleBytes(file.data() + 1, file.size() - 1, key, 0);
-    return TextLines::Split(std::move(file), 1);
+    // Descramble after the lead byte in place rather than copying the body out,
+    // and cut each piece into lines while it is still in the cache.
+    const qsizetype size = file.size();
+    TextLines::Cutter cutter(std::move(file), 1);
+    for (qsizetype done = 1; done < size;) {
+        const qsizetype piece = std::min(kPieceSize, size - done);
+        ScrambleBytes(cutter.data() + done, piece, key, done - 1);
+        done += piece;
+        cutter.advance(done);
+    }
+    return cutter.finish();
 }
 
 std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key)
 {
-    auto bytes = ReadAllBytes(path);
-    if (!bytes)
+    return DescrambleFile(path, key, TextLines::Storage());
+}
+
+std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key, TextLines::Storage reuse)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
-    return DescrambleBytes(std::move(*bytes), key);
+    const qsizetype size = qsizetype(file.size());
+    // Read, descramble and cut a piece at a time: each piece is decoded while
+    // the read has just left it in the cache, so the file crosses memory once.
+    TextLines::Cutter cutter(size, 1, std::move(reuse));
+    for (qsizetype done = 0; done < size;) {
+        const qsizetype piece = std::min(kPieceSize, size - done);
+        if (file.read(cutter.data() + done, piece) != piece)
+            return std::nullopt;
+        // Byte 0 is the lead byte; the body's index is the file's minus one.
+        const qsizetype from = std::max<qsizetype>(done, 1);
+        ScrambleBytes(cutter.data() + from, done + piece - from, key, from - 1);
+        done += piece;
+        cutter.advance(done);
+    }
+    if (size < 2)
+        return TextLines();
+    return cutter.finish();
 }
 
 QByteArray ScrambleLines(const std::vector<QByteArray>& lines, std::string_view key, char leadByte)

@@ -26,6 +26,10 @@ bool FileExists(const QString& path)
 
 namespace {
 
+// The memory of the category cached before the current one: the next miss
+// decodes into it instead of into fresh pages.
+TextLines::Storage gSpareLines;
+
 void reportCorruption(int N)
 {
     platform::ShowMessage(QStringLiteral("Oops! Data file corruption in file ") + ShownRelativePath(DataFileName(N)));
@@ -43,17 +47,22 @@ void LoadCategory(std::int16_t N, QString& heading, std::int16_t& count, std::in
             heading.clear();
             return;
         }
-        auto lines = Crypt::DescrambleFile(path, DataFileKey);
+        auto lines = Crypt::DescrambleFile(path, DataFileKey, std::move(gSpareLines));
         // An unreadable file and one that breaks the format are both damaged:
         // nothing of it is cached, and the program ends.
         if (!lines || FindFormatProblem(*lines, DataFileKey)) {
+            if (lines)
+                gSpareLines = lines->release();
             reportCorruption(N);
             heading.clear();
             return;
         }
         heading = lines->text(kHeadingLine);
-        if (heading.isEmpty())
+        if (heading.isEmpty()) {
+            gSpareLines = lines->release();
             return;
+        }
+        gSpareLines = gCategoryLines.release();
         gCategoryLines = std::move(*lines);
         gLoadedCategory = N;
     } else {

@@ -2,29 +2,93 @@
 
 #include "content/codepage.h"
 
+#include <algorithm>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 TextLines TextLines::Split(QByteArray buffer, qsizetype from)
 {
-    TextLines lines;
-    const char* data = buffer.constData();
-    const qsizetype end = buffer.size();
-    qsizetype start = from;
-    qsizetype pos = from;
-    while (pos < end) {
-        const void* cr = std::memchr(data + pos, '\r', std::size_t(end - pos));
-        if (!cr)
-            break;
-        const qsizetype j = static_cast<const char*>(cr) - data;
-        if (j + 1 < end && data[j + 1] == '\n') {
-            lines.spans_.push_back({std::uint32_t(start), std::uint32_t(j - start)});
-            start = j + 2;
+    return Cutter(std::move(buffer), from).finish();
+}
+
+TextLines::Storage TextLines::release()
+{
+    Storage storage;
+    storage.buffer_ = std::move(buffer_);
+    storage.spans_ = std::move(spans_);
+    buffer_ = QByteArray();
+    spans_.clear();
+    return storage;
+}
+
+TextLines::Cutter::Cutter(QByteArray buffer, qsizetype from) : buffer_(std::move(buffer)), start_(from), pos_(from)
+{
+    // Entries run to about a hundred bytes; guessing a little high saves most
+    // of the vector's regrowth without holding much unused.
+    spans_.reserve(std::size_t(std::max<qsizetype>(buffer_.size() - from, 0) / 64 + 8));
+}
+
+TextLines::Cutter::Cutter(qsizetype size, qsizetype from, Storage reuse)
+    : buffer_(std::move(reuse.buffer_)), spans_(std::move(reuse.spans_)), start_(from), pos_(from)
+{
+    // Growing never shrinks the capacity, and a shared buffer is copied first.
+    buffer_.resize(size);
+    spans_.clear();
+    spans_.reserve(std::size_t(std::max<qsizetype>(size - from, 0) / 64 + 8));
+}
+
+// Cuts every line whose CR LF lies wholly below end. A CR in the last final
+// byte waits: the byte after it decides.
+void TextLines::Cutter::advance(qsizetype end)
+{
+    const char* data = buffer_.constData();
+    const qsizetype limit = end - 1; // a CR at j is decided once j + 1 < end
+    qsizetype pos = pos_;
+    auto atCr = [&](qsizetype j) {
+        if (data[j + 1] == '\n') {
+            spans_.push_back({std::uint32_t(start_), std::uint32_t(j - start_)});
+            start_ = j + 2;
         }
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes a step; lines are long, so most steps find no CR at all.
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (pos + 16 <= limit) {
+        unsigned bits = unsigned(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)), cr)));
+        while (bits) {
+            const qsizetype j = pos + __builtin_ctz(bits);
+            bits &= bits - 1;
+            // The LF of a pair just cut is never a CR, so no bit is skipped wrongly.
+            atCr(j);
+        }
+        pos += 16;
+    }
+#endif
+    while (pos < limit) {
+        const void* found = std::memchr(data + pos, '\r', std::size_t(limit - pos));
+        if (!found) {
+            pos = limit;
+            break;
+        }
+        const qsizetype j = static_cast<const char*>(found) - data;
+        atCr(j);
         pos = j + 1;
     }
-    if (start < end)
-        lines.spans_.push_back({std::uint32_t(start), std::uint32_t(end - start)});
-    lines.buffer_ = std::move(buffer);
+    pos_ = std::max(pos, start_);
+}
+
+TextLines TextLines::Cutter::finish()
+{
+    const qsizetype end = buffer_.size();
+    advance(end);
+    TextLines lines;
+    if (start_ < end)
+        spans_.push_back({std::uint32_t(start_), std::uint32_t(end - start_)});
+    lines.spans_ = std::move(spans_);
+    lines.buffer_ = std::move(buffer_);
     return lines;
 }
 

@@ -8,11 +8,47 @@
 #include <vector>
 
 class TextLines {
+    struct Span {
+        std::uint32_t offset;
+        std::uint32_t length;
+    };
+
 public:
     TextLines() = default;
     // Cuts buffer[from..] into lines at every CR LF pair. A trailing pair ends
     // the last line without starting another; a lone CR or LF is text.
     static TextLines Split(QByteArray buffer, qsizetype from = 0);
+
+    // The memory of lines no longer needed, handed on so the next lines are
+    // cut into it: loading one large category after another then touches no
+    // fresh pages, which cost more than the decoding itself.
+    class Storage {
+    private:
+        friend class TextLines;
+        QByteArray buffer_;
+        std::vector<Span> spans_;
+    };
+    // Empties these lines and gives up their memory.
+    Storage release();
+
+    // Split for a buffer that becomes final a piece at a time, so each piece
+    // is cut while it is still in the processor's cache: fill data(), call
+    // advance(end) whenever bytes [0, end) are final, then finish().
+    class Cutter {
+    public:
+        Cutter(QByteArray buffer, qsizetype from);
+        // A buffer of size bytes (their values undefined until filled) in reused memory.
+        Cutter(qsizetype size, qsizetype from, Storage reuse);
+        char* data() { return buffer_.data(); }
+        void advance(qsizetype end);
+        TextLines finish();
+
+    private:
+        QByteArray buffer_;
+        std::vector<Span> spans_;
+        qsizetype start_; // where the current line begins
+        qsizetype pos_;   // where the search for the next CR resumes
+    };
 
     qsizetype size() const { return qsizetype(spans_.size()); }
     bool empty() const { return spans_.empty(); }
@@ -26,10 +62,6 @@ public:
     QString text(qsizetype i) const;
 
 private:
-    struct Span {
-        std::uint32_t offset;
-        std::uint32_t length;
-    };
     QByteArray buffer_;
     std::vector<Span> spans_;
 };
