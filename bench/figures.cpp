@@ -164,6 +164,29 @@ void BM_MemmemLines(benchmark::State& state)
 }
 BENCHMARK(BM_MemmemLines)->Unit(benchmark::kMillisecond);
 
+// memmem once over the whole run of entry lines (they lie back to back in one
+// buffer): what matching costs without a call per line.
+void BM_MemmemBuffer(benchmark::State& state)
+{
+    loadCategory(kProbe);
+    const QByteArrayView last = gCategoryLines.bytes(gCategoryLines.size() - 1);
+    const char* begin = gCategoryLines.bytes(kFirstEntryLine).data();
+    const char* end = last.data() + last.size();
+    const std::size_t needleLength = std::strlen(bench::kSearchText);
+    for (auto _ : state) {
+        int hits = 0;
+        for (const char* at = begin;; ++hits) {
+            const void* found = ::memmem(at, std::size_t(end - at), bench::kSearchText, needleLength);
+            if (!found)
+                break;
+            at = static_cast<const char*>(found) + needleLength;
+        }
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetBytesProcessed(state.iterations() * qint64(end - begin));
+}
+BENCHMARK(BM_MemmemBuffer)->Unit(benchmark::kMillisecond);
+
 // The search command over all 33 categories: load each, match every line,
 // fill the results list. Return empties the list between rounds.
 void BM_SearchAll(benchmark::State& state)
@@ -244,7 +267,8 @@ void BM_ResultsWindow500k(benchmark::State& state)
         results.searchLines->append(std::move(batch));
         bench::ShowAndWait(results);
     }
-    state.counters["lines"] = double(results.searchLines->rowCount());
+    if (results.searchLines->rowCount() != kLines)
+        state.SkipWithError("the results list lost lines");
 }
 BENCHMARK(BM_ResultsWindow500k)->Unit(benchmark::kMillisecond)->UseRealTime();
 
