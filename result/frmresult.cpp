@@ -1,6 +1,7 @@
 #include "result/frmresult.h"
 
 #include "app/artwork.h"
+#include "result/entrylabel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -58,7 +59,9 @@ void frmResult::buildControls()
     picMain = MakeLabel(this, kPicMain);
     fillBackground(picMain, QColor::fromRgb(kResultCyan));
 
-    lblResult = MakeLabel(picMain, kLblResult, QStringLiteral("Click to copy to clipboard"));
+    lblResult = new EntryLabel(picMain, Px(kResultRiddleHeight));
+    Place(lblResult, kLblResult);
+    lblResult->setToolTip(QStringLiteral("Click to copy to clipboard"));
     lblResult->setFont(ComicFont(12));
     lblResult->setWordWrap(true);
     // Top-aligned, so that a riddle cut short shows its question, not its middle.
