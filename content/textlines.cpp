@@ -39,6 +39,39 @@ TextLines::Cutter::Cutter(qsizetype size, qsizetype from, Storage reuse)
     spans_.reserve(std::size_t(std::max<qsizetype>(size - from, 0) / 64 + 8));
 }
 
+// A CR whose next byte is final: with an LF it ends the current line.
+void TextLines::Cutter::cutAt(qsizetype cr)
+{
+    if (buffer_.constData()[cr + 1] == '\n') {
+        spans_.push_back({std::uint32_t(start_), std::uint32_t(cr - start_)});
+        start_ = cr + 2;
+    }
+}
+
+void TextLines::Cutter::advance(qsizetype end, qsizetype base, const std::vector<std::uint64_t>& crBits)
+{
+    if (waiting_ >= 0 && waiting_ + 1 < end) {
+        cutAt(waiting_);
+        waiting_ = -1;
+    }
+    // The loop of a whole file's lines: kept free of calls.
+    const char* data = buffer_.constData();
+    qsizetype start = start_;
+    for (std::size_t w = 0; w < crBits.size(); ++w) {
+        for (std::uint64_t bits = crBits[w]; bits; bits &= bits - 1) {
+            const qsizetype j = base + qsizetype(w) * 64 + __builtin_ctzll(bits);
+            if (j + 1 >= end) {
+                waiting_ = j;
+            } else if (data[j + 1] == '\n') { // the LF of a pair is no CR, so never marked
+                spans_.push_back({std::uint32_t(start), std::uint32_t(j - start)});
+                start = j + 2;
+            }
+        }
+    }
+    start_ = start;
+    pos_ = std::max(end, start_);
+}
+
 // Cuts every line whose CR LF lies wholly below end. A CR in the last final
 // byte waits: the byte after it decides.
 void TextLines::Cutter::advance(qsizetype end)
@@ -46,12 +79,6 @@ void TextLines::Cutter::advance(qsizetype end)
     const char* data = buffer_.constData();
     const qsizetype limit = end - 1; // a CR at j is decided once j + 1 < end
     qsizetype pos = pos_;
-    auto atCr = [&](qsizetype j) {
-        if (data[j + 1] == '\n') {
-            spans_.push_back({std::uint32_t(start_), std::uint32_t(j - start_)});
-            start_ = j + 2;
-        }
-    };
 #if defined(__SSE2__)
     // Sixteen bytes a step; lines are long, so most steps find no CR at all.
     const __m128i cr = _mm_set1_epi8('\r');
@@ -62,7 +89,7 @@ void TextLines::Cutter::advance(qsizetype end)
             const qsizetype j = pos + __builtin_ctz(bits);
             bits &= bits - 1;
             // The LF of a pair just cut is never a CR, so no bit is skipped wrongly.
-            atCr(j);
+            cutAt(j);
         }
         pos += 16;
     }
@@ -74,7 +101,7 @@ void TextLines::Cutter::advance(qsizetype end)
             break;
         }
         const qsizetype j = static_cast<const char*>(found) - data;
-        atCr(j);
+        cutAt(j);
         pos = j + 1;
     }
     pos_ = std::max(pos, start_);
@@ -83,6 +110,8 @@ void TextLines::Cutter::advance(qsizetype end)
 TextLines TextLines::Cutter::finish()
 {
     const qsizetype end = buffer_.size();
+    if (waiting_ >= 0 && waiting_ + 1 < end)
+        cutAt(waiting_);
     advance(end);
     TextLines lines;
     if (start_ < end)

@@ -33,7 +33,10 @@ public:
 
     // Split for a buffer that becomes final a piece at a time, so each piece
     // is cut while it is still in the processor's cache: fill data(), call
-    // advance(end) whenever bytes [0, end) are final, then finish().
+    // advance(end) whenever bytes [0, end) are final, then finish(). A filler
+    // that finds the CRs itself passes them instead, the whole way through:
+    // advance(end, base, crBits) with every CR among the bytes [base, end)
+    // made final since the previous call: bit k of crBits[w] for base + 64 w + k.
     class Cutter {
     public:
         Cutter(QByteArray buffer, qsizetype from);
@@ -41,13 +44,17 @@ public:
         Cutter(qsizetype size, qsizetype from, Storage reuse);
         char* data() { return buffer_.data(); }
         void advance(qsizetype end);
+        void advance(qsizetype end, qsizetype base, const std::vector<std::uint64_t>& crBits);
         TextLines finish();
 
     private:
+        void cutAt(qsizetype cr);
+
         QByteArray buffer_;
         std::vector<Span> spans_;
-        qsizetype start_; // where the current line begins
-        qsizetype pos_;   // where the search for the next CR resumes
+        qsizetype start_;        // where the current line begins
+        qsizetype pos_;          // where the search for the next CR resumes
+        qsizetype waiting_ = -1; // a listed CR in the last final byte, decided by the next byte
     };
 
     qsizetype size() const { return qsizetype(spans_.size()); }
