@@ -7,8 +7,7 @@
 #include "app/frmabout.h"
 #include "app/startup.h"
 #include "content/loader.h"
-#include "generators/corporatebs.h"
-#include "generators/quillory.h"
+#include "generators/generators.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "platform/services.h"
@@ -139,13 +138,7 @@ void frmMain::Form_Load()
     loadPictures();
     platform::Randomize();
 
-    CorporateBS::FillAdverbs();
-    CorporateBS::FillVerbs();
-    CorporateBS::FillAdjectives();
-    CorporateBS::FillNouns();
-    Quillory::FillInsultWords1();
-    Quillory::FillInsultWords2();
-    Quillory::FillInsultWords3();
+    FillWordTables();
     FillPictureTable();
 
     gShowAbout = false;

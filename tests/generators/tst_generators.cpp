@@ -1,5 +1,4 @@
-#include "generators/corporatebs.h"
-#include "generators/quillory.h"
+#include "generators/generators.h"
 #include "support/fixture.h"
 
 #include <QSet>
@@ -26,16 +25,7 @@ struct Table {
 class TestGenerators : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        CorporateBS::FillAdverbs();
-        CorporateBS::FillVerbs();
-        CorporateBS::FillAdjectives();
-        CorporateBS::FillNouns();
-        Quillory::FillInsultWords1();
-        Quillory::FillInsultWords2();
-        Quillory::FillInsultWords3();
-    }
+    void initTestCase() { FillWordTables(); }
 
     void tables_data()
     {
