@@ -9,7 +9,7 @@
 #include <numeric>
 #include <vector>
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Crypt {
@@ -49,6 +49,59 @@ const Mask& cachedMask(std::string_view key)
     return mask;
 }
 
+#if defined(__SSE2__)
+// The steps of descrambleMarkingCrs over [i, to) from mask position m; returns
+// where they stopped (fewer than 64 bytes before to).
+qsizetype stepsSse2(char* data, qsizetype i, qsizetype to, const Mask& mask, std::size_t m, std::uint64_t* crBits)
+{
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + qsizetype(kStep) <= to; i += qsizetype(kStep), ++crBits) {
+        auto* out = reinterpret_cast<__m128i*>(data + i);
+        const auto* mk = reinterpret_cast<const __m128i*>(mask.bytes.data() + m);
+        const __m128i v0 = _mm_xor_si128(_mm_loadu_si128(out + 0), _mm_loadu_si128(mk + 0));
+        const __m128i v1 = _mm_xor_si128(_mm_loadu_si128(out + 1), _mm_loadu_si128(mk + 1));
+        const __m128i v2 = _mm_xor_si128(_mm_loadu_si128(out + 2), _mm_loadu_si128(mk + 2));
+        const __m128i v3 = _mm_xor_si128(_mm_loadu_si128(out + 3), _mm_loadu_si128(mk + 3));
+        _mm_storeu_si128(out + 0, v0);
+        _mm_storeu_si128(out + 1, v1);
+        _mm_storeu_si128(out + 2, v2);
+        _mm_storeu_si128(out + 3, v3);
+        // Every step writes its word: with a CR every hundred bytes or so,
+        // a branch on "any CR here" guesses wrong too often to pay.
+        *crBits = std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v0, cr)))) |
+                  std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v1, cr)))) << 16 |
+                  std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v2, cr)))) << 32 |
+                  std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v3, cr)))) << 48;
+        m += kStep;
+        if (m >= mask.period)
+            m -= mask.period;
+    }
+    return i;
+}
+
+// The same, 32 bytes to a register, for processors that have AVX2; the
+// program is built for every x86-64, so it is chosen when it runs.
+__attribute__((target("avx2"))) qsizetype stepsAvx2(char* data, qsizetype i, qsizetype to, const Mask& mask,
+                                                   std::size_t m, std::uint64_t* crBits)
+{
+    const __m256i cr = _mm256_set1_epi8('\r');
+    for (; i + qsizetype(kStep) <= to; i += qsizetype(kStep), ++crBits) {
+        auto* out = reinterpret_cast<__m256i*>(data + i);
+        const auto* mk = reinterpret_cast<const __m256i*>(mask.bytes.data() + m);
+        const __m256i v0 = _mm256_xor_si256(_mm256_loadu_si256(out + 0), _mm256_loadu_si256(mk + 0));
+        const __m256i v1 = _mm256_xor_si256(_mm256_loadu_si256(out + 1), _mm256_loadu_si256(mk + 1));
+        _mm256_storeu_si256(out + 0, v0);
+        _mm256_storeu_si256(out + 1, v1);
+        *crBits = std::uint64_t(std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v0, cr)))) |
+                  std::uint64_t(std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v1, cr)))) << 32;
+        m += kStep;
+        if (m >= mask.period)
+            m -= mask.period;
+    }
+    return i;
+}
+#endif
+
 // Descrambles file bytes [from, to) (from >= 1: the body's index is the
 // file's minus one) and marks the CRs it leaves there: bit k of crBits[w] for
 // a CR at from + 64 w + k. With SSE2 both happen in one pass, 64 bytes a step,
@@ -58,35 +111,15 @@ void descrambleMarkingCrs(char* data, qsizetype from, qsizetype to, std::string_
 {
     crBits.resize(std::size_t((to - from + qsizetype(kStep) - 1) / qsizetype(kStep)));
     qsizetype i = from;
-    std::size_t w = 0;
 #if defined(__SSE2__)
     if (!key.empty()) {
+        static const bool avx2 = __builtin_cpu_supports("avx2");
         const Mask& mask = cachedMask(key);
-        std::size_t m = std::size_t(from - 1) % mask.period;
-        const __m128i cr = _mm_set1_epi8('\r');
-        for (; i + qsizetype(kStep) <= to; i += qsizetype(kStep), ++w) {
-            auto* out = reinterpret_cast<__m128i*>(data + i);
-            const auto* mk = reinterpret_cast<const __m128i*>(mask.bytes.data() + m);
-            const __m128i v0 = _mm_xor_si128(_mm_loadu_si128(out + 0), _mm_loadu_si128(mk + 0));
-            const __m128i v1 = _mm_xor_si128(_mm_loadu_si128(out + 1), _mm_loadu_si128(mk + 1));
-            const __m128i v2 = _mm_xor_si128(_mm_loadu_si128(out + 2), _mm_loadu_si128(mk + 2));
-            const __m128i v3 = _mm_xor_si128(_mm_loadu_si128(out + 3), _mm_loadu_si128(mk + 3));
-            _mm_storeu_si128(out + 0, v0);
-            _mm_storeu_si128(out + 1, v1);
-            _mm_storeu_si128(out + 2, v2);
-            _mm_storeu_si128(out + 3, v3);
-            // Every step writes its word: with a CR every hundred bytes or so,
-            // a branch on "any CR here" guesses wrong too often to pay.
-            crBits[w] = std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v0, cr)))) |
-                        std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v1, cr)))) << 16 |
-                        std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v2, cr)))) << 32 |
-                        std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v3, cr)))) << 48;
-            m += kStep;
-            if (m >= mask.period)
-                m -= mask.period;
-        }
+        const std::size_t m = std::size_t(from - 1) % mask.period;
+        i = avx2 ? stepsAvx2(data, i, to, mask, m, crBits.data()) : stepsSse2(data, i, to, mask, m, crBits.data());
     }
 #endif
+    const std::size_t w = std::size_t((i - from) / qsizetype(kStep));
     ScrambleBytes(data + i, to - i, key, i - 1);
     std::fill(crBits.begin() + std::ptrdiff_t(w), crBits.end(), 0);
     for (qsizetype j = i; j < to; ++j)
