@@ -67,7 +67,10 @@ QFont ComicFont(double points, bool bold)
 QFont SansFont(double points, bool bold, bool italic)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans")});
+    // The condensed face is closest in width to the narrow original, so
+    // captions laid out for it fit their labels.
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                      QStringLiteral("DejaVu Sans")});
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

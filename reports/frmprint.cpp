@@ -68,9 +68,7 @@ frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
     Label1->setFont(SansFont(9.75, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    QFont captions = SansFont(8.25);
-    captions.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                          QStringLiteral("DejaVu Sans")});
+    const QFont captions = SansFont(8.25);
     auto makeBox = [this, &captions](int index, const QString& caption, const TwipsRect& rect) {
         auto* box = new QCheckBox(caption, this);
         box->setFont(captions);
