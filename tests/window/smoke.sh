@@ -29,6 +29,18 @@ done
 [[ -n $window ]] || fail "no main window within 30 s"
 sleep 1 # let it paint
 
+# The caption's total is the sum of the count values in the data folder
+# (an unpacked source has 3 header lines; the count value is entries + 4).
+folder=$(dirname "$program")
+expected=0
+for f in "$folder"/data/cat*.dat; do
+  lines=$("$folder/jestorama-data" unpack "$f" | wc -l)
+  expected=$((expected + lines - 3 + 4))
+done
+title=$(xdotool getwindowname "$window")
+[[ $title == "Jestorama v2.50.1 ($expected)" ]] || fail "caption '$title', expected total $expected"
+echo "caption: $title"
+
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "main window $WIDTH x $HEIGHT at $X,$Y"
 [[ $WIDTH -eq 1467 && $HEIGHT -eq 997 ]] || fail "window is $WIDTH x $HEIGHT, expected 1467 x 997"
