@@ -61,6 +61,35 @@ private slots:
         QCOMPARE(toList(Crypt::DescrambleBytes(referenceFile(body, 'Z'), DataFileKey)), lines);
     }
 
+    // Long bodies go through the wide descrambling path: CR LF pairs and lone
+    // CRs at every offset, across step and mask-period boundaries, must split
+    // exactly as the one-byte-at-a-time reading does.
+    void longBodiesSplitLikeTheReference()
+    {
+        std::uint32_t state = 12345;
+        const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+        for (int round = 0; round < 20; ++round) {
+            QByteArray body;
+            const int size = 1 + int(next() % 20000);
+            for (int i = 0; i < size; ++i) {
+                const std::uint32_t r = next() >> 24;
+                body.append(r < 20 ? '\r' : r < 40 ? '\n' : char(r));
+            }
+            Lines expected;
+            qsizetype start = 0;
+            for (qsizetype j = 0; j + 1 < body.size(); ++j) {
+                if (body[j] == '\r' && body[j + 1] == '\n') {
+                    expected << body.mid(start, j - start);
+                    start = j + 2;
+                    ++j;
+                }
+            }
+            if (start < body.size())
+                expected << body.mid(start);
+            QCOMPARE(toList(Crypt::DescrambleBytes(referenceFile(body, 'J'), DataFileKey)), expected);
+        }
+    }
+
     void shortFilesHaveNoLines_data()
     {
         QTest::addColumn<QByteArray>("file");
