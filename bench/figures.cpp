@@ -45,26 +45,31 @@ void loadCategory(std::int16_t n)
         std::abort();
 }
 
-// Read a data file, descramble it and split it into lines.
+// Read a data file, descramble it and split it into lines, into the memory of
+// the lines it replaces, as the loader does. Both this and its peer work in
+// memory that is already mapped, so neither pays the allocator's whims (on
+// this virtual machine a freshly mapped page costs more than decoding it).
 void BM_DescrambleFile(benchmark::State& state)
 {
     const QString path = bench::LargeDataFile(kProbe);
+    TextLines previous;
     for (auto _ : state) {
-        auto lines = Crypt::DescrambleFile(path, DataFileKey);
+        auto lines = Crypt::DescrambleFile(path, DataFileKey, previous.release());
         benchmark::DoNotOptimize(lines->size());
+        previous = std::move(*lines);
     }
     state.SetBytesProcessed(state.iterations() * probeFileSize());
 }
 BENCHMARK(BM_DescrambleFile)->Unit(benchmark::kMillisecond);
 
-// Its peer: the same file read into a fresh buffer, the least any reader does.
+// Its peer: the same file read into memory, the least any reader does.
 void BM_ReadFile(benchmark::State& state)
 {
     const QByteArray path = bench::LargeDataFile(kProbe).toLocal8Bit();
     const auto size = std::size_t(probeFileSize());
+    const auto buffer = std::make_unique<char[]>(size); // zeroed: every page mapped
     for (auto _ : state) {
         const int fd = ::open(path.constData(), O_RDONLY);
-        auto buffer = std::make_unique_for_overwrite<char[]>(size);
         std::size_t done = 0;
         while (done < size) {
             const ssize_t got = ::read(fd, buffer.get() + done, size - done);
@@ -79,7 +84,22 @@ void BM_ReadFile(benchmark::State& state)
 }
 BENCHMARK(BM_ReadFile)->Unit(benchmark::kMillisecond);
 
-// The parts of DescrambleFile after the read, and the memory's own speed.
+// Descrambling and cutting a file already in memory: DescrambleFile without the read.
+void BM_DescrambleBytes(benchmark::State& state)
+{
+    const QByteArray file = readProbeFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray copy(file.constData(), file.size()); // unshared, so no copy is timed
+        state.ResumeTiming();
+        const TextLines lines = Crypt::DescrambleBytes(std::move(copy), DataFileKey);
+        benchmark::DoNotOptimize(lines.size());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_DescrambleBytes)->Unit(benchmark::kMillisecond);
+
+// The XOR alone, and the memory's own speed: the floors under DescrambleFile.
 void BM_DescrambleInMemory(benchmark::State& state)
 {
     QByteArray bytes = readProbeFile();
@@ -90,18 +110,6 @@ void BM_DescrambleInMemory(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_DescrambleInMemory)->Unit(benchmark::kMillisecond);
-
-void BM_SplitLines(benchmark::State& state)
-{
-    QByteArray bytes = readProbeFile();
-    Crypt::ScrambleBytes(bytes.data() + 1, bytes.size() - 1, DataFileKey);
-    for (auto _ : state) {
-        const TextLines lines = TextLines::Split(bytes, 1);
-        benchmark::DoNotOptimize(lines.size());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-BENCHMARK(BM_SplitLines)->Unit(benchmark::kMillisecond);
 
 void BM_MemoryCopy(benchmark::State& state)
 {
