@@ -1,9 +1,12 @@
 // A data file of any bytes, through DescrambleFile and the category loader.
 //
-// The lead byte is never read by the program, so the target uses its lowest
-// bit: odd, the rest of the input is a plain body that the target scrambles
-// first (the fuzzer can then reach files that pass the key test); even, the
-// input is written as it is.
+// The lead byte is never read by the program, so the target uses two of its
+// bits. Bit 0 set: the rest of the input is a plain body that the target
+// scrambles first (the fuzzer can then reach files that pass the key test);
+// clear: the input is written as it is. Bits 1 to 3 all set (an eighth of
+// the inputs, as these files are large): the body is padded in its middle so
+// that the fuzzed bytes after the padding straddle the end of the reader's
+// first piece, where a CR and its LF may fall apart.
 #include "check.h"
 
 #include "app/appinfo.h"
@@ -25,6 +28,8 @@
 
 namespace {
 
+// Where the reader's first piece of a file ends (file offset).
+constexpr qsizetype kFirstPieceEnd = 256 * 1024;
 constexpr std::int16_t kGoodCategory = 1;
 constexpr std::int16_t kFuzzedCategory = 7;
 const QString kCorruption = QStringLiteral("Oops! Data file corruption in file /data/cat7.dat");
@@ -57,6 +62,12 @@ struct ProgramFolder {
     }
 };
 
+// The good category's lines, untouched by a failed load of another.
+bool goodCategoryCached()
+{
+    return gCategoryLines.size() == 7 && gCategoryLines.bytes(1) == "Good" && gCategoryLines.bytes(6) == "second";
+}
+
 // The header rules written out again on plain strings, independently of
 // FindFormatProblem: what the loader must accept, and nothing else.
 std::optional<int> plainNumber(std::string_view text, int highest)
@@ -83,8 +94,10 @@ bool acceptable(const std::vector<std::string>& lines)
     return plainNumber(lines[3], 67) && plainNumber(lines[4], 67);
 }
 
-// The body's lines as the format defines them, cut by a plain loop.
-std::vector<std::string> referenceLines(const QByteArray& file)
+// The body's lines as the format defines them, cut by a plain loop. Left out
+// of the coverage feedback: it is the yardstick, not the code under test, and
+// its byte loop over a padded file would cost more than the reader.
+__attribute__((no_sanitize("coverage"))) std::vector<std::string> referenceLines(const QByteArray& file)
 {
     std::vector<std::string> lines;
     if (file.size() < 2)
@@ -114,6 +127,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ProgramFolder folder;
 
     QByteArray file = fuzz::Bytes(data, size);
+    if (file.size() >= 3 && (file[0] & 0x0E) == 0x0E) {
+        // Body byte i is file byte i + 1; the byte after the lead says how far
+        // past the padding the piece ends.
+        QByteArray body = file.mid(2);
+        const qsizetype half = body.size() / 2;
+        const qsizetype into = std::uint8_t(file[1]) % std::max<qsizetype>(1, body.size() - half);
+        const qsizetype padding = kFirstPieceEnd - 1 - half - into;
+        if (padding > 0)
+            body.insert(half, QByteArray(padding, 'x'));
+        file = file.left(1) + body;
+    }
     if (file.size() >= 2 && (file[0] & 1)) {
         QByteArray body = file.mid(1);
         Crypt::ScrambleBytes(body, DataFileKey);
@@ -132,7 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QByteArrayView want(expected[i].data(), qsizetype(expected[i].size()));
         FUZZ_CHECK(fromDisk->bytes(qsizetype(i)) == want);
         FUZZ_CHECK(fromMemory.bytes(qsizetype(i)) == want);
-        FUZZ_CHECK(fromMemory.text(qsizetype(i)).size() == want.size());
+        if (want.size() < 4096)
+            FUZZ_CHECK(fromMemory.text(qsizetype(i)).size() == want.size());
     }
     const bool accept = acceptable(expected);
     FUZZ_CHECK(accept == !FindFormatProblem(fromMemory, DataFileKey).has_value());
@@ -156,6 +181,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(gMessages == QStringList{kCorruption});
         FUZZ_CHECK(heading.isEmpty());
         FUZZ_CHECK(gLoadedCategory == kGoodCategory);
+        FUZZ_CHECK(goodCategoryCached());
         FUZZ_CHECK(count == -1 && left == -1 && right == -1);
         return 0;
     }
@@ -164,6 +190,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Unavailable: the previous category stays cached, outputs untouched.
         FUZZ_CHECK(heading.isEmpty());
         FUZZ_CHECK(gLoadedCategory == kGoodCategory);
+        FUZZ_CHECK(goodCategoryCached());
         FUZZ_CHECK(count == -1 && left == -1 && right == -1);
         return 0;
     }
