@@ -11,7 +11,32 @@
 
 #include <QLineEdit>
 #include <algorithm>
+#include <bit>
 #include <charconv>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// Every byte whose upper case is letter, twice over when there is only one;
+// empty when more than two bytes share that upper case.
+std::vector<std::uint8_t> foldingTo(std::uint8_t letter)
+{
+    const auto& upper = Cp1252UpperTable();
+    std::vector<std::uint8_t> bytes;
+    for (int b = 0; b < 256; ++b)
+        if (upper[std::size_t(b)] == letter)
+            bytes.push_back(std::uint8_t(b));
+    if (bytes.size() == 1)
+        bytes.push_back(bytes.front());
+    if (bytes.size() > 2)
+        bytes.clear();
+    return bytes;
+}
+
+} // namespace
 
 SearchPattern::SearchPattern(QStringView text)
 {
@@ -24,6 +49,74 @@ SearchPattern::SearchPattern(QStringView text)
                    [&](char c) { return char(upper[static_cast<unsigned char>(c)]); });
     needle_ = std::move(needle);
     searcher_.emplace(needle_->cbegin(), needle_->cend());
+    if (!needle_->empty()) {
+        first_ = foldingTo(std::uint8_t(needle_->front()));
+        last_ = foldingTo(std::uint8_t(needle_->back()));
+    }
+}
+
+bool SearchPattern::searchesJoinedLines() const
+{
+    if (!needle_ || needle_->empty())
+        return false;
+    const auto& upper = Cp1252UpperTable();
+    return needle_->find(char(upper['\r'])) == std::string::npos &&
+           needle_->find(char(upper['\n'])) == std::string::npos;
+}
+
+// The bytes between the first and the last, which the candidate search has
+// already compared.
+bool SearchPattern::confirm(const char* at) const
+{
+    const auto& upper = Cp1252UpperTable();
+    const std::size_t last = needle_->size() - 1;
+    for (std::size_t i = 1; i < last; ++i)
+        if (upper[static_cast<unsigned char>(at[i])] != static_cast<unsigned char>((*needle_)[i]))
+            return false;
+    return true;
+}
+
+qsizetype SearchPattern::find(QByteArrayView bytes, qsizetype from) const
+{
+    if (!needle_)
+        return -1;
+    const qsizetype length = qsizetype(needle_->size());
+    if (from < 0 || from > bytes.size() - length)
+        return -1;
+    if (length == 0)
+        return from;
+    const char* const data = bytes.data();
+    const qsizetype lastStart = bytes.size() - length; // the last place an occurrence can begin
+    qsizetype at = from;
+#if defined(__SSE2__)
+    // Sixteen places at a time: a place is a candidate when its first and
+    // last bytes fold to the needle's; the bytes between are compared after.
+    if (!first_.empty() && !last_.empty()) {
+        const __m128i first0 = _mm_set1_epi8(char(first_[0])), first1 = _mm_set1_epi8(char(first_[1]));
+        const __m128i last0 = _mm_set1_epi8(char(last_[0])), last1 = _mm_set1_epi8(char(last_[1]));
+        for (; at + 15 <= lastStart; at += 16) {
+            const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+            const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at + length - 1));
+            const __m128i headHits = _mm_or_si128(_mm_cmpeq_epi8(heads, first0), _mm_cmpeq_epi8(heads, first1));
+            const __m128i tailHits = _mm_or_si128(_mm_cmpeq_epi8(tails, last0), _mm_cmpeq_epi8(tails, last1));
+            for (auto mask = unsigned(_mm_movemask_epi8(_mm_and_si128(headHits, tailHits))); mask != 0;
+                 mask &= mask - 1) {
+                const qsizetype place = at + std::countr_zero(mask);
+                if (confirm(data + place))
+                    return place;
+            }
+        }
+    }
+#endif
+    const auto& upper = Cp1252UpperTable();
+    const auto head = static_cast<unsigned char>(needle_->front());
+    const auto tail = static_cast<unsigned char>(needle_->back());
+    for (; at <= lastStart; ++at) {
+        if (upper[static_cast<unsigned char>(data[at])] == head &&
+            upper[static_cast<unsigned char>(data[at + length - 1])] == tail && confirm(data + at))
+            return at;
+    }
+    return -1;
 }
 
 bool SearchPattern::matches(QByteArrayView line) const
@@ -93,6 +186,24 @@ void SearchResultModel::clear()
     endResetModel();
 }
 
+namespace {
+
+// True when the stored lines first..last follow one another in the buffer,
+// each ended by the two bytes of its CR LF, as the loader cuts them.
+bool backToBack(qsizetype first, qsizetype last)
+{
+    QByteArrayView previous = gCategoryLines.bytes(first);
+    for (qsizetype n = first + 1; n <= last; ++n) {
+        const QByteArrayView line = gCategoryLines.bytes(n);
+        if (line.data() != previous.data() + previous.size() + 2)
+            return false;
+        previous = line;
+    }
+    return true;
+}
+
+} // namespace
+
 void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
@@ -113,14 +224,35 @@ void SearchCategory(std::int16_t index, const QString& text)
     int hits = 0;
     // Never past the lines the category holds, whatever its count value says.
     const qsizetype last = std::min<qsizetype>(count, gCategoryLines.size() - 1);
-    for (qsizetype n = kFirstEntryLine; n <= last; ++n) {
-        const QByteArrayView line = gCategoryLines.bytes(n);
-        if (!pattern.matches(line))
-            continue;
+    auto addHit = [&](qsizetype n, QByteArrayView line) {
         ++hits;
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         lines.addLine({QByteArrayView(digits, end - digits), " - ", line});
+    };
+    if (last >= kFirstEntryLine && pattern.searchesJoinedLines() && backToBack(kFirstEntryLine, last)) {
+        // One pass over all the entry lines at once; after a hit the search
+        // goes on at the next line, as a line is listed once.
+        const char* const base = gCategoryLines.bytes(kFirstEntryLine).data();
+        const QByteArrayView lastLine = gCategoryLines.bytes(last);
+        const QByteArrayView run(base, lastLine.data() + lastLine.size() - base);
+        const qsizetype length = pattern.length();
+        qsizetype n = kFirstEntryLine;
+        for (qsizetype at = pattern.find(run); at >= 0;) {
+            // The hit lies within one line: the first that ends at or after its end.
+            QByteArrayView line = gCategoryLines.bytes(n);
+            while (line.data() + line.size() - base < at + length)
+                line = gCategoryLines.bytes(++n);
+            addHit(n, line);
+            ++n;
+            at = pattern.find(run, line.data() + line.size() - base + 2);
+        }
+    } else {
+        for (qsizetype n = kFirstEntryLine; n <= last; ++n) {
+            const QByteArrayView line = gCategoryLines.bytes(n);
+            if (pattern.matches(line))
+                addHit(n, line);
+        }
     }
     results.searchLines->append(std::move(lines));
 

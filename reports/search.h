@@ -24,8 +24,23 @@ public:
     // that Windows-1252 lacks matches no stored line.
     bool matches(QByteArrayView line) const;
 
+    // True when find() over lines joined by CR LF finds exactly the lines
+    // matches() accepts: the text is not empty and holds no CR or LF, so no
+    // occurrence can reach from one line into the next.
+    bool searchesJoinedLines() const;
+    // Where the text first occurs in bytes at or after from, or -1; the same
+    // comparison as matches(), without upper-casing a copy of the bytes.
+    qsizetype find(QByteArrayView bytes, qsizetype from = 0) const;
+    // Length of the text in stored bytes; 0 when it has no Windows-1252 form.
+    qsizetype length() const { return needle_ ? qsizetype(needle_->size()) : 0; }
+
 private:
+    bool confirm(const char* at) const;
+
     std::optional<std::string> needle_; // upper-cased
+    // The stored bytes whose upper case is the first (last) byte of needle_,
+    // repeated to fill both places; empty when there are more than two.
+    std::vector<std::uint8_t> first_, last_;
     std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searcher_;
     mutable std::string folded_; // the line being tested, upper-cased; reused
 };

@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 #include "app/layout.h"
 #include "content/codepage.h"
+#include "content/format.h"
 #include "content/loader.h"
 #include "reportfixture.h"
 #include "result/present.h"
@@ -87,6 +88,119 @@ private slots:
         // The same pattern serves many lines.
         QVERIFY(!pattern.matches(QByteArray("zzzzzzzzzzzzzzzzzzzz")));
         QTEST(pattern.matches(stored), "match");
+    }
+
+    // The text planted at every place of a longer run of filler, so each
+    // place of a 16-byte step and of the tail is tried, in either case.
+    void findAtEveryPlace_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("planted"); // stored bytes the text must find
+        QTest::newRow("one letter") << "q" << QByteArray("Q");
+        QTest::newRow("one capital") << "Q" << QByteArray("q");
+        QTest::newRow("one symbol") << "~" << QByteArray("~");
+        QTest::newRow("word, mixed case") << "zumno" << QByteArray("ZuMnO");
+        QTest::newRow("y with diaeresis, small finds capital") << "ÿ" << QByteArray("\x9F");
+        QTest::newRow("y with diaeresis, capital finds small") << "Ÿ" << QByteArray("\xFF");
+        QTest::newRow("s with caron, small finds capital") << "š" << QByteArray("\x8A");
+        QTest::newRow("s with caron, capital finds small") << "Š" << QByteArray("\x9A");
+        QTest::newRow("folded letters at both ends") << "ÿoš" << QByteArray("\x9FO\x9A");
+        QTest::newRow("two letters") << "ab" << QByteArray("aB");
+        QTest::newRow("longer than a step") << "a needle of twenty b" << QByteArray("A NEEDLE of TWENTY B");
+    }
+    void findAtEveryPlace()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, planted);
+        const SearchPattern pattern(text);
+        QCOMPARE(pattern.length(), planted.size());
+        const qsizetype size = 70;
+        for (qsizetype place = 0; place + planted.size() <= size; ++place) {
+            QByteArray bytes(size, '.');
+            bytes.replace(place, planted.size(), planted);
+            QCOMPARE(pattern.find(bytes), place);
+            QCOMPARE(pattern.find(bytes, place), place);
+            QCOMPARE(pattern.find(bytes, place + 1), qsizetype(-1));
+            QVERIFY(pattern.matches(bytes));
+            // The same place with its last byte, then its first, spoilt.
+            bytes[place + planted.size() - 1] = '.';
+            QCOMPARE(pattern.find(bytes), qsizetype(-1));
+            bytes.replace(place, planted.size(), planted);
+            bytes[place] = '.';
+            QCOMPARE(pattern.find(bytes), qsizetype(-1));
+            // And a middle byte, where there is one.
+            if (planted.size() >= 3) {
+                bytes.replace(place, planted.size(), planted);
+                bytes[place + 1] = '.';
+                QCOMPARE(pattern.find(bytes), qsizetype(-1));
+            }
+        }
+    }
+
+    // The search goes over all entry lines of a category at once; hits must
+    // be exactly the lines a line-by-line match accepts.
+    void wholeCategoryAtOnce_data()
+    {
+        const QByteArray pad(37, 'x');
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArrayList>("entries");
+        QTest::addColumn<QList<int>>("hits"); // entry numbers, from 1
+        QTest::newRow("at the very start") << "zeb" << QByteArrayList{"Zebra " + pad, pad, pad} << QList<int>{1};
+        QTest::newRow("at the very end") << "end" << QByteArrayList{pad, pad, pad + " the END"} << QList<int>{3};
+        QTest::newRow("one letter at the very end") << "d" << QByteArrayList{pad, pad + "d"} << QList<int>{2};
+        QTest::newRow("one letter at the very start") << "D" << QByteArrayList{"d" + pad, pad} << QList<int>{1};
+        QTest::newRow("whole run is the text") << "q" << QByteArrayList{"Q"} << QList<int>{1};
+        QTest::newRow("across the line break") << "cd" << QByteArrayList{pad + "c", "d" + pad} << QList<int>{};
+        QTest::newRow("across the line break, short lines") << "cd" << QByteArrayList{"c", "d"} << QList<int>{};
+        QTest::newRow("text holding the line break") << "c\r\nd" << QByteArrayList{pad + "c", "d" + pad}
+                                                      << QList<int>{};
+        QTest::newRow("text holding a line break, stored lone LF")
+            << "c\nd" << QByteArrayList{pad, "c\nd", pad + "c"} << QList<int>{2};
+        QTest::newRow("text holding a lone CR, stored lone CR")
+            << "\r" << QByteArrayList{pad, pad + "\r" + pad} << QList<int>{2};
+        QTest::newRow("many hits in one line, listed once")
+            << "x" << QByteArrayList{pad, "", pad, "y", "x"} << QList<int>{1, 3, 5};
+        QTest::newRow("after empty lines") << "word" << QByteArrayList{"", "", "a WORD", "", "words"}
+                                           << QList<int>{3, 5};
+        QTest::newRow("y with diaeresis both ways")
+            << "ÿ" << QByteArrayList{pad + "\x9F", "\xFF" + pad, pad, "y" + pad} << QList<int>{1, 2};
+        QTest::newRow("s with caron both ways")
+            << "Š" << QByteArrayList{"\x9A", pad + "\x8A" + pad, "s"} << QList<int>{1, 2};
+        QTest::newRow("no hit") << "zumno" << QByteArrayList{pad, pad, "zumn", "umno"} << QList<int>{};
+    }
+    void wholeCategoryAtOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArrayList, entries);
+        QFETCH(QList<int>, hits);
+        MainWindow main([&](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            app.writeCategory(1, "Jokes", std::vector<QByteArray>(entries.begin(), entries.end()));
+        });
+        search(main, {1}, text);
+        QStringList expected{"Jokes-"};
+        for (const int hit : hits)
+            expected << QString::number(hit + kFirstEntryLine - 1) + " - " + DecodeCp1252(entries[hit - 1]);
+        QCOMPARE(ResultLines(), expected);
+        // The same lines as matching them one at a time.
+        const SearchPattern pattern(text);
+        QList<int> oneByOne;
+        for (int i = 0; i < entries.size(); ++i)
+            if (pattern.matches(entries[i]))
+                oneByOne << i + 1;
+        QCOMPARE(oneByOne, hits);
+        QCOMPARE(SearchForm().isVisible(), !hits.isEmpty());
+    }
+
+    // Lines past the count value are left out of the run.
+    void runEndsAtTheCountValue()
+    {
+        MainWindow main;
+        const QByteArray key(DataFileKey.data(), qsizetype(DataFileKey.size()));
+        gCategoryLines = TextLines::Split(key + "\r\nShort one\r\n6\r\n0\r\n1\r\nalpha\r\nbeta\r\ngamma\r\n");
+        gLoadedCategory = 1;
+        search(main, {1}, QStringLiteral("a"));
+        QCOMPARE(ResultLines(), (QStringList{"Short one-", "5 - alpha", "6 - beta"}));
     }
 
     void caseFoldingFindsEveryDog_data()
