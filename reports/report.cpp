@@ -20,6 +20,8 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <charconv>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -29,41 +31,101 @@ constexpr std::array<int, kCategoryCount + 1> kUnderline{
 };
 
 constexpr char kLineEnd[] = "\r\n";
-// Sections are collected in memory and handed to the file in pieces of about this size.
-constexpr qsizetype kWriteChunk = 1 << 16;
+// The report is built in memory and handed to the file in pieces of about this size.
+constexpr std::size_t kWriteChunk = 1 << 16;
 
-// The UTF-8 form of every Windows-1252 byte, so stored lines are converted
-// without a QString per line.
-const std::array<QByteArray, 256>& utf8OfCp1252()
+// The UTF-8 form of every Windows-1252 byte (one to three bytes), so stored
+// lines are converted without a QString per line.
+struct Utf8Form {
+    char bytes[3];
+    std::uint8_t length;
+};
+
+const std::array<Utf8Form, 256>& utf8OfCp1252()
 {
     static const auto table = [] {
-        std::array<QByteArray, 256> t;
+        std::array<Utf8Form, 256> t{};
         for (int b = 0; b < 256; ++b) {
             const char byte = char(b);
-            t[std::size_t(b)] = DecodeCp1252(QByteArrayView(&byte, 1)).toUtf8();
+            const QByteArray utf8 = DecodeCp1252(QByteArrayView(&byte, 1)).toUtf8();
+            Utf8Form& form = t[std::size_t(b)];
+            std::memcpy(form.bytes, utf8.constData(), std::size_t(utf8.size()));
+            form.length = std::uint8_t(utf8.size());
         }
         return t;
     }();
     return table;
 }
 
-void appendStoredLine(QByteArray& out, QByteArrayView cp1252)
+bool isAscii(const char* bytes, std::size_t size)
 {
-    const auto& table = utf8OfCp1252();
-    for (const char c : cp1252) {
-        if (static_cast<unsigned char>(c) < 0x80)
-            out.append(c);
-        else
-            out.append(table[static_cast<unsigned char>(c)]);
+    std::uint64_t seen = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        seen |= word;
     }
+    for (; i < size; ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return (seen & 0x8080808080808080ULL) == 0;
 }
 
-void appendNumber(QByteArray& out, qsizetype n)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    out.append(digits, end - digits);
-}
+// The report's bytes on their way to the file: one plain buffer, written out
+// whenever the next piece might not fit.
+class ReportBuffer {
+public:
+    explicit ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk) {}
+
+    // Room for at least size more bytes; false when the file took the
+    // buffered bytes only in part.
+    bool reserve(std::size_t size)
+    {
+        if (used_ + size <= buffer_.size())
+            return true;
+        if (!flush())
+            return false;
+        if (size > buffer_.size())
+            buffer_.resize(size);
+        return true;
+    }
+    bool flush()
+    {
+        const auto size = qint64(used_);
+        used_ = 0;
+        return size == 0 || file_.write(buffer_.data(), size) == size;
+    }
+    // Pieces go in only after reserve() has made room for them.
+    void put(const char* bytes, std::size_t size)
+    {
+        std::memcpy(buffer_.data() + used_, bytes, size);
+        used_ += size;
+    }
+    void putNumber(qsizetype n) { used_ = std::size_t(std::to_chars(end(), end() + 24, n).ptr - buffer_.data()); }
+    void putStoredLine(QByteArrayView cp1252)
+    {
+        const auto size = std::size_t(cp1252.size());
+        if (isAscii(cp1252.data(), size)) {
+            put(cp1252.data(), size);
+            return;
+        }
+        const auto& table = utf8OfCp1252();
+        char* out = end();
+        for (const char c : cp1252) {
+            const Utf8Form& form = table[static_cast<unsigned char>(c)];
+            std::memcpy(out, form.bytes, sizeof form.bytes);
+            out += form.length;
+        }
+        used_ = std::size_t(out - buffer_.data());
+    }
+
+private:
+    char* end() { return buffer_.data() + used_; }
+
+    QFile& file_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+};
 
 // Control characters other than the tab would print as boxes or break the
 // line on their own; a stored lone CR or LF prints as a blank.
@@ -87,38 +149,45 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    QByteArray chunk;
-    chunk.reserve(kWriteChunk + 4096);
-    auto flush = [&] {
-        const bool written = file.write(chunk) == chunk.size();
-        chunk.clear();
-        return written;
-    };
+    ReportBuffer out(file);
+    // The longest stored line in UTF-8 is three bytes per stored byte.
+    constexpr std::size_t kNumberRoom = 24;
+    constexpr std::size_t kLineEndSize = sizeof kLineEnd - 1;
 
-    chunk.append(kReportTitle).append(kLineEnd);
+    if (!out.reserve(sizeof kReportTitle - 1 + kLineEndSize))
+        return false;
+    out.put(kReportTitle, sizeof kReportTitle - 1);
+    out.put(kLineEnd, kLineEndSize);
     for (const std::int16_t c : categories) {
         QString heading;
         std::int16_t count = 0, left = 0, right = 0;
         LoadCategory(c, heading, count, left, right);
-        chunk.append(kLineEnd);
-        chunk.append(heading.toUtf8()).append(kLineEnd);
-        chunk.append(QByteArray(ReportUnderlineLength(c), '-')).append(kLineEnd);
+        const QByteArray headingUtf8 = heading.toUtf8();
+        const auto underline = std::size_t(ReportUnderlineLength(c));
+        if (!out.reserve(3 * kLineEndSize + std::size_t(headingUtf8.size()) + underline))
+            return false;
+        out.put(kLineEnd, kLineEndSize);
+        out.put(headingUtf8.constData(), std::size_t(headingUtf8.size()));
+        out.put(kLineEnd, kLineEndSize);
+        out.put(std::string(underline, '-').data(), underline);
+        out.put(kLineEnd, kLineEndSize);
         if (heading.isEmpty())
             continue; // the loader has told the user; the section has no entries
         for (qsizetype n = kFirstEntryLine; n <= count; ++n) {
             if (n >= gCategoryLines.size()) {
-                flush(); // the lines before the missing one stay in the file
+                out.flush(); // the lines before the missing one stay in the file
                 return false;
             }
-            appendNumber(chunk, n - (kFirstEntryLine - 1));
-            chunk.append(". ");
-            appendStoredLine(chunk, gCategoryLines.bytes(n));
-            chunk.append(kLineEnd);
-            if (chunk.size() >= kWriteChunk && !flush())
+            const QByteArrayView line = gCategoryLines.bytes(n);
+            if (!out.reserve(kNumberRoom + 2 + 3 * std::size_t(line.size()) + kLineEndSize))
                 return false;
+            out.putNumber(n - (kFirstEntryLine - 1));
+            out.put(". ", 2);
+            out.putStoredLine(line);
+            out.put(kLineEnd, kLineEndSize);
         }
     }
-    if (!flush())
+    if (!out.flush())
         return false;
     return file.flush() && file.error() == QFileDevice::NoError;
 }

@@ -205,6 +205,37 @@ private slots:
         }
     }
 
+    // Stored lines are copied whole when plain and converted byte by byte
+    // otherwise; a line longer than the write buffer still goes out whole.
+    void storedLinesInUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("plain, longer than a word") << QByteArray("plain words here") << QByteArray("plain words here");
+        QTest::newRow("two-byte form after a word") << QByteArray("eight ch\xE9") << QByteArray("eight ch\xC3\xA9");
+        QTest::newRow("three-byte form first") << QByteArray("\x80 and") << QByteArray("\xE2\x82\xAC and");
+        QTest::newRow("unassigned byte at the end") << QByteArray("twelve bytes\x81") << QByteArray("twelve bytes\xC2\x81");
+        QTest::newRow("y with diaeresis both cases") << QByteArray("\x9F\xFF") << QByteArray("\xC5\xB8\xC3\xBF");
+        QTest::newRow("longer than the write buffer, plain")
+            << QByteArray(200000, 'k') << QByteArray(200000, 'k');
+        QTest::newRow("longer than the write buffer, all euros")
+            << QByteArray(100000, '\x80') << QByteArray("\xE2\x82\xAC").repeated(100000);
+    }
+    void storedLinesInUtf8()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, utf8);
+        MainWindow main([&](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            app.writeCategory(1, "Jokes", {"before", stored, "after"});
+        });
+        QTemporaryDir out;
+        const QString path = out.filePath("Tada.txt");
+        QVERIFY(WriteReport(path, {1}));
+        QCOMPARE(fixture::ReadFile(path),
+                 "Jestorama Report\r\n\r\nJokes\r\n----\r\n1. before\r\n2. " + utf8 + "\r\n3. after\r\n");
+    }
+
     void emptyCategoryHasHeadingAndUnderlineOnly()
     {
         MainWindow main([](const AppFolder& app) {
