@@ -523,11 +523,16 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(bool, adult);
-        MainWindow main(MainWindow::writeEveryCategory, text);
+        QMap<QString, QByteArray> before;
+        MainWindow main([&](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            before = Snapshot(app.path());
+        }, text);
         QCOMPARE(gAdultMode, adult);
         QCOMPARE(main.form->lblVersion->text(), adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
         QTEST(int(gSwitchCount), "count");
         QVERIFY(main.recorder.messages.isEmpty());
+        QCOMPARE(Snapshot(main.app.path()), before);
     }
 
     // Whatever is typed as an entry number: the entry it names, or nothing
