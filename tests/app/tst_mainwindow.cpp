@@ -3,23 +3,13 @@
 #include "app/catalogue.h"
 #include "app/startup.h"
 #include "support/mainfixture.h"
+#include "support/urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 #include <QtTest>
 
 using fixture::MainWindow;
-
-// Receives the URLs the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 class TestMainWindow : public QObject {
     Q_OBJECT

@@ -13,6 +13,7 @@
 #include "reports/reportfixture.h"
 #include "result/entrynumber.h"
 #include "result/presentfixture.h"
+#include "support/urlcatcher.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -115,17 +116,6 @@ void writeSearchable(const AppFolder& app)
     app.writeCategory(1, "Jokes", {"My dog", "~Cheeky one", "Knock<CR>Who is there", "wide   gap", "Caf\xe9 cr\xe8me",
                                    "tab\there", kLongEntry});
 }
-
-// Receives the documents the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 } // namespace
 

@@ -1,0 +1,16 @@
+#pragma once
+// Receives the documents the program asks the desktop to open, instead of a viewer.
+#include <QDesktopServices>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
