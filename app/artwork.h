@@ -2,7 +2,9 @@
 // File names of the pictures and the manual beside the program, apart from the
 // category pictures of the picture table. The asset maker writes exactly these.
 
-inline constexpr char kWheelPicture[] = "images\\wheel.png";
+// Stored unpacked: the full-window picture is read at every start, and
+// decoding a compressed one was the largest part of the start-up.
+inline constexpr char kWheelPicture[] = "images\\wheel.bmp";
 inline constexpr char kLampLitPicture[] = "images\\lamp_lit.gif";
 inline constexpr char kLampUnlitPicture[] = "images\\lamp_unlit.gif";
 inline constexpr char kSpinPicture[] = "images\\spin.png";

@@ -82,7 +82,9 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(Px(6810), Px(16185));
 
-    imgAbout = MakeImage(this, kImgAbout, kAboutPicture);
+    // The background is read when the window is first shown: the window is
+    // built at start-up for its counts, and most sessions never open it.
+    imgAbout = MakeImage(this, kImgAbout, {});
     connect(imgAbout, &ClickLabel::clicked, this, &frmAbout::imgAbout_Click);
 
     lblHeading = MakeLabel(this, {1150, 630, 4500, 405});
@@ -128,6 +130,13 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
     lblSupport->setFont(SansFont(8.25, false, true));
     lblSupport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSupport->setText(QStringLiteral("Help: the Operator Manual"));
+}
+
+void frmAbout::showEvent(QShowEvent* event)
+{
+    if (imgAbout->pixmap().isNull())
+        LoadPicture(imgAbout, kAboutPicture);
+    QWidget::showEvent(event);
 }
 
 void frmAbout::imgAbout_Click() { hide(); }

@@ -28,4 +28,7 @@ public:
 
     void imgAbout_Click();
     void Label1_Click(int k);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

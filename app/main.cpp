@@ -1,10 +1,12 @@
 #include "app/frmmain.h"
 #include "platform/desktop.h"
+#include "platform/heap.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    platform::PrepareHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jestorama"));
     platform::InstallDesktopServices();

@@ -10,6 +10,7 @@
 #include "app/frmmain.h"
 #include "bench/shown.h"
 #include "platform/desktop.h"
+#include "platform/heap.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 
@@ -34,6 +35,7 @@ void searchEverything(frmMain& main, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    platform::PrepareHeap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Jestorama"));
     platform::InstallDesktopServices();

@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/catalogue.h"
+#include "app/controls.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
@@ -40,11 +41,9 @@ bool showPicture(QLabel* image, int index)
 {
     if (index < 0 || index >= kPictureCount)
         return false;
-    QPixmap picture;
-    if (!picture.load(AppFilePath(gPictureTable[std::size_t(index)])))
+    if (!LoadPicture(image, gPictureTable[std::size_t(index)]))
         return false;
-    image->setPixmap(picture);
-    image->resize(picture.size());
+    image->resize(image->pixmap().size());
     return true;
 }
 

@@ -104,6 +104,8 @@ void TestAssets::pictureFile()
         QCOMPARE(head.left(6), QByteArray("GIF89a"));
     else if (name.endsWith(QLatin1String(".png")))
         QVERIFY(head.startsWith(QByteArray("\x89PNG\r\n\x1A\n")));
+    else if (name.endsWith(QLatin1String(".bmp")))
+        QVERIFY(head.startsWith(QByteArray("BM")));
     else
         QFAIL("unexpected file type");
     const QImage image(path);

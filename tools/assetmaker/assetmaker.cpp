@@ -28,12 +28,14 @@ bool Save(const QImage& image, const QString& name, const QString& path)
     const QString suffix = QFileInfo(name).suffix().toLower();
     if (suffix == QLatin1String("gif"))
         return WriteGif(image, path, MatteFor(name));
-    QImageWriter writer(path, suffix == QLatin1String("png") ? "PNG" : "JPG");
+    QImageWriter writer(path, suffix.toUpper().toLatin1());
     if (suffix == QLatin1String("jpg"))
         writer.setQuality(90);
-    else
+    else if (suffix == QLatin1String("png"))
         writer.setCompression(9);
-    return writer.write(suffix == QLatin1String("jpg") ? image.convertToFormat(QImage::Format_RGB32) : image);
+    // JPEG and BMP pictures are opaque (a BMP is then written 24 bits a pixel).
+    const bool opaque = suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp");
+    return writer.write(opaque ? image.convertToFormat(QImage::Format_RGB32) : image);
 }
 
 } // namespace

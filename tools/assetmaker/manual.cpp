@@ -22,7 +22,7 @@ namespace {
 // the text column of an A4 page with 2 cm margins is about 643 of them.
 int PictureWidth(const QString& name, const QImage& image)
 {
-    if (name.endsWith(QLatin1String("wheel.png")))
+    if (name.endsWith(QLatin1String("wheel.bmp")))
         return 600;
     // The buttons stand in a table: about a line and a half high each.
     if (name.endsWith(QLatin1String("help.png")))

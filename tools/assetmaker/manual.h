@@ -5,7 +5,7 @@
 #include <QString>
 
 // Renders `markdown` to an A4 PDF at `pdfPath`. `pictures` maps the relative
-// paths the text refers to ("images/wheel.png") to the pictures to embed.
+// paths the text refers to ("images/wheel.bmp") to the pictures to embed.
 // The file carries no date, so the same text gives the same bytes.
 bool RenderManual(const QString& markdown, const QMap<QString, QImage>& pictures, const QString& pdfPath);
 
