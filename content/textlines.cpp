@@ -33,8 +33,14 @@ TextLines::Cutter::Cutter(QByteArray buffer, qsizetype from) : buffer_(std::move
 TextLines::Cutter::Cutter(qsizetype size, qsizetype from, Storage reuse)
     : buffer_(std::move(reuse.buffer_)), spans_(std::move(reuse.spans_)), start_(from), pos_(from)
 {
-    // Growing never shrinks the capacity, and a shared buffer is copied first.
-    buffer_.resize(size);
+    // The old bytes are not kept: memory that is too small (or shared) is
+    // given up before the new buffer is taken, so the two never coexist.
+    if (buffer_.capacity() < size || !buffer_.isDetached()) {
+        buffer_ = QByteArray();
+        buffer_ = QByteArray(size, Qt::Uninitialized);
+    } else {
+        buffer_.resize(size);
+    }
     spans_.clear();
     spans_.reserve(std::size_t(std::max<qsizetype>(size - from, 0) / 64 + 8));
 }

@@ -117,8 +117,12 @@ void frmResult::txtSearch_Click() {}
 // answer, which then stays uncovered.
 void frmMain::tmrMousOver_Timer()
 {
+    // The category first: asking where the cursor is may cost a round trip
+    // to the display server, a hundred times a second.
+    if (gCurrentCategory != kRiddleCategory)
+        return;
     frmResult& result = ResultForm();
-    if (platform::CursorOverWindow(result.picRiddle) && gCurrentCategory == kRiddleCategory)
+    if (platform::CursorOverWindow(result.picRiddle))
         result.SetResultHeight(kResultRevealHeight);
 }
 
