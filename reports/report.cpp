@@ -20,6 +20,9 @@
 #include <QPrinter>
 #include <QTextLayout>
 #include <charconv>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #if defined(__SSE2__)
 #include <immintrin.h>
 #endif
@@ -35,7 +38,7 @@ constexpr std::array<int, kCategoryCount + 1> kUnderline{
 
 constexpr char kLineEnd[] = "\r\n";
 // The report is built in memory and handed to the file in pieces of about this size.
-constexpr std::size_t kWriteChunk = 1 << 16;
+constexpr std::size_t kWriteChunk = 1 << 18;
 
 // The UTF-8 form of every Windows-1252 byte (one to three bytes), so stored
 // lines are converted without a QString per line.
@@ -155,28 +158,27 @@ char* toUtf8(const char* in, std::size_t size, char* out)
     return toUtf8Scalar(in, size, out);
 }
 
-bool isAscii(const char* bytes, std::size_t size)
-{
-    std::uint64_t seen = 0;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        seen |= word;
-    }
-    for (; i < size; ++i)
-        seen |= static_cast<unsigned char>(bytes[i]);
-    return (seen & 0x8080808080808080ULL) == 0;
-}
-
-// The report's bytes on their way to the file: one plain buffer, written out
-// whenever the next piece might not fit.
+// The report's bytes on their way to the file: one buffer is filled while a
+// second thread writes the other, so converting the lines and the system's
+// copying them into the file run side by side.
 class ReportBuffer {
 public:
-    explicit ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk) {}
+    explicit ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk), writer_([this] { writeHandedOver(); }) {}
+    // Whatever was handed over is written before the writer ends.
+    ~ReportBuffer()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        writer_.join();
+    }
+    ReportBuffer(const ReportBuffer&) = delete;
+    ReportBuffer& operator=(const ReportBuffer&) = delete;
 
-    // Room for at least size more bytes; false when the file took the
-    // buffered bytes only in part.
+    // Room for at least size more bytes; false once the file has taken
+    // handed-over bytes only in part.
     bool reserve(std::size_t size)
     {
         if (used_ + size <= buffer_.size())
@@ -187,11 +189,33 @@ public:
             buffer_.resize(size);
         return true;
     }
+    // Hands the filled bytes to the writer; false once a write has failed.
     bool flush()
     {
-        const auto size = qint64(used_);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+        if (failed_)
+            return false;
+        if (used_ == 0)
+            return true;
+        std::swap(buffer_, writing_);
+        writingSize_ = used_;
+        pending_ = true;
+        lock.unlock();
+        changed_.notify_all();
         used_ = 0;
-        return size == 0 || file_.write(buffer_.data(), size) == size;
+        if (buffer_.size() < kWriteChunk)
+            buffer_.resize(kWriteChunk);
+        return true;
+    }
+    // Waits until every handed-over byte is in the file; false if any write failed.
+    bool finish()
+    {
+        if (!flush())
+            return false;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return !pending_; });
+        return !failed_;
     }
     // Pieces go in only after reserve() has made room for them.
     void put(const char* bytes, std::size_t size)
@@ -202,20 +226,41 @@ public:
     void putNumber(qsizetype n) { used_ = std::size_t(std::to_chars(end(), end() + 24, n).ptr - buffer_.data()); }
     void putStoredLine(QByteArrayView cp1252)
     {
-        const auto size = std::size_t(cp1252.size());
-        if (isAscii(cp1252.data(), size)) {
-            put(cp1252.data(), size);
-            return;
-        }
-        used_ = std::size_t(toUtf8(cp1252.data(), size, end()) - buffer_.data());
+        used_ = std::size_t(toUtf8(cp1252.data(), std::size_t(cp1252.size()), end()) - buffer_.data());
     }
 
 private:
     char* end() { return buffer_.data() + used_; }
 
+    void writeHandedOver()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return pending_ || stop_; });
+            if (!pending_)
+                return;
+            const auto size = qint64(writingSize_);
+            lock.unlock();
+            const bool written = file_.write(writing_.data(), size) == size;
+            lock.lock();
+            failed_ = failed_ || !written;
+            pending_ = false;
+            changed_.notify_all();
+        }
+    }
+
     QFile& file_;
-    std::vector<char> buffer_;
+    std::vector<char> buffer_; // being filled, by the caller's thread
     std::size_t used_ = 0;
+
+    std::mutex mutex_; // guards what follows
+    std::condition_variable changed_;
+    std::vector<char> writing_; // being written, by the writer
+    std::size_t writingSize_ = 0;
+    bool pending_ = false;
+    bool failed_ = false;
+    bool stop_ = false;
+    std::thread writer_; // last: starts once the rest is ready
 };
 
 // Control characters other than the tab would print as boxes or break the
@@ -266,7 +311,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
             continue; // the loader has told the user; the section has no entries
         for (qsizetype n = kFirstEntryLine; n <= count; ++n) {
             if (n >= gCategoryLines.size()) {
-                out.flush(); // the lines before the missing one stay in the file
+                out.finish(); // the lines before the missing one stay in the file
                 return false;
             }
             const QByteArrayView line = gCategoryLines.bytes(n);
@@ -278,7 +323,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
             out.put(kLineEnd, kLineEndSize);
         }
     }
-    if (!out.flush())
+    if (!out.finish())
         return false;
     return file.flush() && file.error() == QFileDevice::NoError;
 }

@@ -205,8 +205,8 @@ private slots:
         }
     }
 
-    // Stored lines are copied whole when plain and converted byte by byte
-    // otherwise; a line longer than the write buffer still goes out whole.
+    // Stored lines in UTF-8, whatever mix of plain and accented bytes they hold;
+    // a line longer than the write buffer still goes out whole.
     void storedLinesInUtf8_data()
     {
         QTest::addColumn<QByteArray>("stored");
@@ -250,6 +250,32 @@ private slots:
         QVERIFY(WriteReport(path, {1}));
         QCOMPARE(fixture::ReadFile(path),
                  "Jestorama Report\r\n\r\nJokes\r\n----\r\n1. before\r\n2. " + utf8 + "\r\n3. after\r\n");
+    }
+
+    // A disk that fills up: writes fail after the file was opened, early in a
+    // large report or only at its end in a small one.
+    void fullDiskReportsFailure_data()
+    {
+        QTest::addColumn<int>("lineLength");
+        QTest::newRow("small report") << 10;
+        QTest::newRow("many write pieces") << 3000000;
+    }
+    void fullDiskReportsFailure()
+    {
+        QFETCH(int, lineLength);
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        MainWindow main([&](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            app.writeCategory(1, "Jokes", {QByteArray(lineLength, 'k'), QByteArray(lineLength, '\xE9')});
+        });
+        QVERIFY(!WriteReport(QStringLiteral("/dev/full"), {1, 2}));
+        // The next report to a good file is whole.
+        QTemporaryDir out;
+        QVERIFY(WriteReport(out.filePath("Tada.txt"), {1}));
+        QCOMPARE(fixture::ReadFile(out.filePath("Tada.txt")),
+                 "Jestorama Report\r\n\r\nJokes\r\n----\r\n1. " + QByteArray(lineLength, 'k') + "\r\n2. " +
+                     QByteArray("\xC3\xA9").repeated(lineLength) + "\r\n");
     }
 
     void emptyCategoryHasHeadingAndUnderlineOnly()
