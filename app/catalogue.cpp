@@ -61,7 +61,7 @@ bool IsStoredCategory(int index)
 
 bool IsGeneratedCategory(int index)
 {
-    return index == kCorporateCategory || index == kInsultCategory;
+    return index >= 1 && index <= kCategoryCount && kCatalogue[static_cast<std::size_t>(index)].kind == K::Generated;
 }
 
 // The order is fixed: data files name their pictures by these indexes.

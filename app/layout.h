@@ -4,6 +4,11 @@
 #include <QRect>
 #include <array>
 
+// Colours the windows and the pictures drawn for them share, as QRgb values
+// (plain numbers here, so this header needs no Qt Gui).
+inline constexpr unsigned int kMainBackdrop = 0xff1c1640; // the main window beyond the wheel picture
+inline constexpr unsigned int kResultCyan = 0xffc0ffff;   // the result window, its pictures' backgrounds
+
 inline constexpr int kTwipsPerPixel = 15;
 
 constexpr int Px(int twips)
@@ -12,7 +17,6 @@ constexpr int Px(int twips)
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-constexpr int Twips(int pixels) { return pixels * kTwipsPerPixel; }
 
 struct TwipsRect {
     int left, top, width, height;

@@ -47,6 +47,10 @@ QString DecodeCp1252(QByteArrayView bytes)
     return text;
 }
 
+bool HasCp1252Byte(char16_t c) { return toByte(c) >= 0; }
+
+bool IsUnassignedCp1252(std::uint8_t b) { return b >= 0x80 && b < 0xA0 && toUnicode(b) == b; }
+
 std::optional<QByteArray> EncodeCp1252(QStringView text)
 {
     QByteArray bytes(text.size(), Qt::Uninitialized);

@@ -10,6 +10,10 @@
 QString DecodeCp1252(QByteArrayView bytes);
 // nullopt when a character has no Windows-1252 byte.
 std::optional<QByteArray> EncodeCp1252(QStringView text);
+// Whether the character has a Windows-1252 byte.
+bool HasCp1252Byte(char16_t c);
+// The five bytes Windows-1252 leaves unassigned (decoded as C1 controls).
+bool IsUnassignedCp1252(std::uint8_t b);
 // Upper case byte for byte, agreeing with Unicode upper-casing wherever the
 // upper-case letter is itself in Windows-1252 (so "ÿ" gives "Ÿ", "ß" stays).
 const std::array<std::uint8_t, 256>& Cp1252UpperTable();

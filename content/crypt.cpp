@@ -212,11 +212,6 @@ TextLines DescrambleBytes(QByteArray file, std::string_view key)
     return cutter.finish();
 }
 
-std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key)
-{
-    return DescrambleFile(path, key, TextLines::Storage());
-}
-
 std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key, TextLines::Storage reuse)
 {
     QFile file(path);

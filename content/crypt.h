@@ -23,10 +23,9 @@ QByteArray SliceBytes(const QByteArray& bytes, qsizetype start, qsizetype length
 QString BytesToText(QByteArrayView bytes);
 
 // The decoded lines of a data file (none for a file under 2 bytes); nullopt when
-// the file cannot be read. Line 0 is not compared with the key here.
-std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key);
-// The same, decoding into the memory of lines no longer needed.
-std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key, TextLines::Storage reuse);
+// the file cannot be read. Line 0 is not compared with the key here. Given
+// the memory of lines no longer needed, it decodes into that.
+std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key, TextLines::Storage reuse = {});
 // The same for bytes already in memory.
 TextLines DescrambleBytes(QByteArray file, std::string_view key);
 

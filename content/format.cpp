@@ -17,6 +17,14 @@ std::optional<std::int16_t> ParseHeaderNumber(QByteArrayView text)
     return std::int16_t(value);
 }
 
+std::optional<std::int16_t> ParsePictureIndex(QByteArrayView text)
+{
+    const auto value = ParseHeaderNumber(text);
+    if (!value || *value >= kPictureCount)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<FormatProblem> FindFormatProblem(const TextLines& lines, std::string_view key)
 {
     if (lines.empty() || lines.bytes(0) != QByteArrayView(key.data(), qsizetype(key.size())))
@@ -32,9 +40,8 @@ std::optional<FormatProblem> FindFormatProblem(const TextLines& lines, std::stri
         return FormatProblem{kCountLine, QStringLiteral("count value %1 points past the last line (%2)")
                                              .arg(*count).arg(lines.size() - 1)};
     for (int line : {kLeftPictureLine, kRightPictureLine}) {
-        const auto picture = ParseHeaderNumber(lines.bytes(line));
-        if (!picture || *picture >= kPictureCount)
-            return FormatProblem{line, QStringLiteral("picture index is not a number from 0 to 67")};
+        if (!ParsePictureIndex(lines.bytes(line)))
+            return FormatProblem{line, QStringLiteral("picture index is not a number from 0 to %1").arg(kPictureCount - 1)};
     }
     return std::nullopt;
 }

@@ -16,6 +16,8 @@ inline constexpr int kMaxCountValue = 32767;
 
 // Plain decimal digits (no sign, no blanks) within the 16-bit signed range.
 std::optional<std::int16_t> ParseHeaderNumber(QByteArrayView text);
+// A picture line: a header number that indexes the picture table.
+std::optional<std::int16_t> ParsePictureIndex(QByteArrayView text);
 
 struct FormatProblem {
     int line;        // 0-based line of the decoded file the problem is on

@@ -8,9 +8,6 @@
 #include <QPushButton>
 #include <QWidget>
 
-// Light cyan of the window's background and of the riddle cover.
-inline constexpr QRgb kResultCyan = 0xffc0ffff;
-
 // Heights of the entry text label, in twips.
 inline constexpr int kResultRiddleHeight = 750;    // a riddle's question only
 inline constexpr int kResultSpinHeight = 2250;     // any other entry after a spin

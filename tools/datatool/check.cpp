@@ -1,6 +1,7 @@
 #include "tools/datatool/check.h"
 
 #include "app/catalogue.h"
+#include "content/codepage.h"
 #include "content/crypt.h"
 #include "content/entry.h"
 #include "content/format.h"
@@ -12,11 +13,6 @@
 
 namespace datatool {
 namespace {
-
-bool isUndefinedCp1252(unsigned char b)
-{
-    return b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D;
-}
 
 bool isControl(unsigned char b)
 {
@@ -37,7 +33,7 @@ void checkBytes(int line, QByteArrayView bytes, std::vector<Finding>& findings)
     };
     static const Kind kinds[] = {
         {isControl, "control character %1 at column %2"},
-        {isUndefinedCp1252, "byte %1 at column %2 is not a Windows-1252 character"},
+        {IsUnassignedCp1252, "byte %1 at column %2 is not a Windows-1252 character"},
     };
     for (const Kind& kind : kinds) {
         qsizetype first = -1;
@@ -77,8 +73,7 @@ void checkHeader(const TextLines& lines, const std::optional<FormatProblem>& loa
     for (int line : {kLeftPictureLine, kRightPictureLine}) {
         if (reported(line))
             continue;
-        const auto picture = ParseHeaderNumber(lines.bytes(line));
-        if (!picture || *picture >= kPictureCount)
+        if (!ParsePictureIndex(lines.bytes(line)))
             findings.push_back({line, QStringLiteral("picture index is not a number from 0 to %1").arg(kPictureCount - 1)});
     }
     if (lines.bytes(kHeadingLine).isEmpty())

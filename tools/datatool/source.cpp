@@ -19,8 +19,8 @@ InputError errorAt(int line, const QString& message)
 // A picture line in the one spelling that formats back to itself.
 std::optional<int> parsePicture(QByteArrayView text)
 {
-    const auto value = ParseHeaderNumber(text);
-    if (!value || *value >= kPictureCount)
+    const auto value = ParsePictureIndex(text);
+    if (!value)
         return std::nullopt;
     if (QByteArray::number(*value) != text)
         return std::nullopt;
@@ -50,7 +50,7 @@ std::optional<UnencodableChar> FindUnencodable(const QString& text)
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             return UnencodableChar{i, QChar::surrogateToUcs4(c, text.at(i + 1))};
-        if (!EncodeCp1252(QStringView(&c, 1)))
+        if (!HasCp1252Byte(c.unicode()))
             return UnencodableChar{i, c.unicode()};
         ++i;
     }
@@ -161,7 +161,9 @@ PackResult PackSource(const CollectionSource& source, std::string_view key)
     lines.reserve(std::size_t(source.entries.size()) + kFirstEntryLine + 1);
     lines.emplace_back(key.data(), qsizetype(key.size()));
     const auto encodeLine = [&](const QString& text, int sourceLine) -> bool {
-        if (const auto bad = FindUnencodable(text)) {
+        auto encoded = EncodeCp1252(text);
+        if (!encoded) {
+            const auto bad = FindUnencodable(text);
             result.error = errorAt(sourceLine, QStringLiteral("column %1: %2 cannot be stored in Windows-1252")
                                                    .arg(text.left(bad->index).toUcs4().size() + 1)
                                                    .arg(DescribeCharacter(bad->character)));
@@ -171,7 +173,7 @@ PackResult PackSource(const CollectionSource& source, std::string_view key)
             result.error = errorAt(sourceLine, QStringLiteral("a line cannot hold CR or LF"));
             return false;
         }
-        lines.push_back(*EncodeCp1252(text));
+        lines.push_back(std::move(*encoded));
         return true;
     };
     if (!encodeLine(source.heading, 1))

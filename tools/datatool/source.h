@@ -5,6 +5,8 @@
 // A source is UTF-8 with LF line ends and ends with one LF: line 1 the heading,
 // lines 2 and 3 the left and right picture indexes, then one entry per line,
 // stored exactly ("~" and "<CR>" included).
+#include "content/format.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ namespace datatool {
 
 // The most entries one category holds: the count value (entries + 4) is a
 // 16-bit signed number.
-inline constexpr int kMaxEntries = 32767 - 4;
+inline constexpr int kMaxEntries = kMaxCountValue - (kFirstEntryLine - 1);
 // Source lines before the first entry: heading, left picture, right picture.
 inline constexpr int kSourceHeaderLines = 3;
 
