@@ -22,8 +22,6 @@ namespace {
 
 QString BuildPath(const QString& relative) { return QDir(QStringLiteral(JESTORAMA_BUILD_DIR)).filePath(relative); }
 
-QString Slashed(const char* stored) { return QString::fromLatin1(stored).replace(QLatin1Char('\\'), QLatin1Char('/')); }
-
 QImage LoadBuilt(const char* stored)
 {
     QImage image(BuildPath(Slashed(stored)));
@@ -248,7 +246,7 @@ void TestAssets::wheelLeavesLampsAndTitlePlain()
     // Right of the picture the window shows its own background: the picture's
     // right edge is that plain colour.
     for (int y = 0; y < wheel.height(); y += 7)
-        QCOMPARE(wheel.pixel(wheel.width() - 1, y), kWheelBackdrop);
+        QCOMPARE(wheel.pixel(wheel.width() - 1, y), kMainBackdrop);
 }
 
 void TestAssets::gifKeepsFewColoursExactly()

@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/catalogue.h"
+#include "app/layout.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/manual.h"
 #include "tools/assetmaker/pictures.h"
@@ -11,16 +12,16 @@
 #include <QFileInfo>
 #include <QImageWriter>
 
-namespace {
-
 QString Slashed(const char* stored) { return QString::fromLatin1(stored).replace(QLatin1Char('\\'), QLatin1Char('/')); }
+
+namespace {
 
 // The colour a GIF's soft edges are blended into: what lies under the picture.
 QColor MatteFor(const QString& name)
 {
     if (name == Slashed(kLampLitPicture) || name == Slashed(kLampUnlitPicture))
         return QColor::fromRgb(kLampSocket);
-    return QColor::fromRgb(kResultBackground);
+    return QColor::fromRgb(kResultCyan);
 }
 
 bool Save(const QImage& image, const QString& name, const QString& path)

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+// A stored path ("images\\x.png") as a relative path with "/".
+QString Slashed(const char* stored);
+
 // Relative path (with "/") -> picture, for every picture file beside the
 // program: the picture table's names once each, and the named pictures.
 QMap<QString, QImage> AllPictures();

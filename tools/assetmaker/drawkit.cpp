@@ -1,7 +1,8 @@
 #include "tools/assetmaker/drawkit.h"
 
-#include <QPainterPath>
 #include <QFontMetricsF>
+
+#include <cmath>
 
 QImage Canvas(int width, int height)
 {
@@ -41,15 +42,21 @@ QImage EmojiImage(const QString& emoji)
     return image.copy(left, top, right - left + 1, bottom - top + 1);
 }
 
+QRectF FittedRect(const QSizeF& size, const QRectF& box)
+{
+    const qreal scale = std::min(box.width() / size.width(), box.height() / size.height());
+    const QSizeF fitted(size.width() * scale, size.height() * scale);
+    return QRectF(box.center().x() - fitted.width() / 2, box.center().y() - fitted.height() / 2, fitted.width(),
+                  fitted.height());
+}
+
 void DrawFitted(QPainter& p, const QImage& picture, const QRectF& box, bool mirrored)
 {
     if (picture.isNull())
         return;
-    const qreal scale = std::min(box.width() / picture.width(), box.height() / picture.height());
-    const QSizeF size(picture.width() * scale, picture.height() * scale);
-    const QRectF target(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(), size.height());
+    const QRectF target = FittedRect(picture.size(), box);
     // Scale in one smooth step to whole pixels, so small pictures stay crisp.
-    QImage scaled = picture.scaled(qMax(1, qRound(size.width())), qMax(1, qRound(size.height())), Qt::IgnoreAspectRatio,
+    QImage scaled = picture.scaled(qMax(1, qRound(target.width())), qMax(1, qRound(target.height())), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
     if (mirrored)
         scaled = scaled.mirrored(true, false);
@@ -94,6 +101,23 @@ void DrawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const
     p.setBrush(fill);
     p.drawPath(path);
     p.restore();
+}
+
+QPointF OnCircle(const QPointF& centre, qreal radius, qreal radians)
+{
+    return {centre.x() + radius * std::sin(radians), centre.y() - radius * std::cos(radians)};
+}
+
+QPainterPath SparklePath(const QPointF& centre, qreal size)
+{
+    const qreal x = centre.x(), y = centre.y();
+    QPainterPath sparkle;
+    sparkle.moveTo(x, y - size);
+    sparkle.quadTo(x, y, x + size, y);
+    sparkle.quadTo(x, y, x, y + size);
+    sparkle.quadTo(x, y, x - size, y);
+    sparkle.quadTo(x, y, x, y - size);
+    return sparkle;
 }
 
 void DrawButtonTile(QPainter& p, const QRectF& box, qreal radius, QColor top, QColor bottom, QColor rim)

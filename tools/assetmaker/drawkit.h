@@ -4,8 +4,10 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <numbers>
 
 // A transparent ARGB canvas of the given size.
 QImage Canvas(int width, int height);
@@ -13,6 +15,9 @@ QImage Canvas(int width, int height);
 // One colour emoji (or any short text in the emoji font), cropped to its
 // painted pixels. Null if the font painted nothing.
 QImage EmojiImage(const QString& emoji);
+
+// Where a picture of `size` lands when scaled to fit `box`, keeping its shape, centred.
+QRectF FittedRect(const QSizeF& size, const QRectF& box);
 
 // Draws `picture` scaled to fit `box` (keeping its shape, centred), smoothly.
 void DrawFitted(QPainter& p, const QImage& picture, const QRectF& box, bool mirrored = false);
@@ -27,6 +32,13 @@ QFont PlainFont(int pixelSize, bool bold = true);
 // Text with a contrasting outline, centred in `box`.
 void DrawOutlinedText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, QColor fill, QColor outline,
                       qreal outlineWidth);
+
+// The point `radius` from `centre` at `radians` clockwise from twelve o'clock.
+QPointF OnCircle(const QPointF& centre, qreal radius, qreal radians);
+constexpr qreal Radians(qreal degrees) { return degrees * std::numbers::pi / 180.0; }
+
+// A four-pointed sparkle: concave sides meeting in points `size` from `centre`.
+QPainterPath SparklePath(const QPointF& centre, qreal size);
 
 // A light glossy "button" tile: rounded, with a soft shadow and a rim.
 void DrawButtonTile(QPainter& p, const QRectF& box, qreal radius, QColor top, QColor bottom, QColor rim);

@@ -1,6 +1,5 @@
 #include "tools/assetmaker/manual.h"
 
-#include "app/appinfo.h"
 #include "tools/assetmaker/drawkit.h"
 
 #include <QFile>
@@ -234,11 +233,7 @@ bool RenderManual(const QString& markdown, const QMap<QString, QImage>& pictures
         if (!painter.isActive())
             return false;
         const double scale = writer.resolution() / kLayoutDpi;
-        const QFont footer = [] {
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setPixelSize(10); // layout pixels: the painter scales them
-            return f;
-        }();
+        const QFont footer = PlainFont(10, false); // layout pixels: the painter scales them
         for (int i = 0; i < doc.pageCount(); ++i) {
             if (i > 0)
                 writer.newPage();

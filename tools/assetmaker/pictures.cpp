@@ -5,11 +5,9 @@
 
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 QString E(const char16_t* text) { return QString::fromUtf16(text); }
 
@@ -162,8 +160,7 @@ void DrawSheriffStar(QPainter& p)
     QPolygonF star;
     for (int k = 0; k < 12; ++k) {
         const double r = k % 2 ? 13.0 : 25.0;
-        const double a = k * kPi / 6;
-        star << QPointF(c.x() + r * std::sin(a), c.y() - r * std::cos(a));
+        star << OnCircle(c, r, k * std::numbers::pi / 6);
     }
     QRadialGradient gold(c - QPointF(6, 8), 34);
     gold.setColorAt(0, QColor(255, 244, 170));
@@ -172,10 +169,8 @@ void DrawSheriffStar(QPainter& p)
     p.setPen(QPen(QColor(120, 80, 10), 1.2));
     p.setBrush(gold);
     p.drawPolygon(star);
-    for (int k = 0; k < 6; ++k) {
-        const double a = k * kPi / 3;
-        p.drawEllipse(QPointF(c.x() + 25 * std::sin(a), c.y() - 25 * std::cos(a)), 3.4, 3.4);
-    }
+    for (int k = 0; k < 6; ++k)
+        p.drawEllipse(OnCircle(c, 25, k * std::numbers::pi / 3), 3.4, 3.4);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 100, 16), 1.4));
     p.drawEllipse(c, 8.5, 8.5);
@@ -283,12 +278,8 @@ QImage PaintMotif(const Motif& m)
         return art;
     case Extra::Glasses: {
         const QImage face = EmojiImage(E(m.emoji));
-        const QRectF box = kArt;
-        DrawFitted(p, face, box);
-        const double scale = std::min(box.width() / face.width(), box.height() / face.height());
-        const QSizeF size(face.width() * scale, face.height() * scale);
-        DrawGlasses(p, QRectF(box.center().x() - size.width() / 2, box.center().y() - size.height() / 2, size.width(),
-                              size.height()));
+        DrawFitted(p, face, kArt);
+        DrawGlasses(p, FittedRect(face.size(), kArt));
         break;
     }
     case Extra::Face:
@@ -307,13 +298,44 @@ QImage PaintMotif(const Motif& m)
 
 QImage Sized(const TwipsRect& r) { return Canvas(Px(r.width), Px(r.height)); }
 
+constexpr qreal kPill = -1; // a tile rounded over its full height
+
+struct ButtonLook {
+    qreal radius; // of the tile's corners, or kPill
+    QColor top, bottom, rim;
+};
+
+// A button picture: the glossy tile one pixel in from the edges, with room for
+// its shadow, then whatever `decorate(painter, tile)` paints on it.
+template <typename Decorate>
+QImage Button(const TwipsRect& place, const ButtonLook& look, Decorate decorate)
+{
+    QImage image = Sized(place);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
+    DrawButtonTile(p, tile, look.radius == kPill ? tile.height() / 2 : look.radius, look.top, look.bottom, look.rim);
+    decorate(p, tile);
+    p.end();
+    return image;
+}
+
+// A button showing one emoji, `insetX` and `insetY` in from the tile's edges.
+QImage EmojiButton(const TwipsRect& place, const ButtonLook& look, const char16_t* emoji, qreal insetX, qreal insetY)
+{
+    return Button(place, look, [&](QPainter& p, const QRectF& tile) {
+        DrawEmoji(p, E(emoji), tile.adjusted(insetX, insetY, -insetX, -insetY));
+    });
+}
+
 } // namespace
 
 QImage DrawCategoryPicture(int index)
 {
     const Motif& m = kMotifs[index];
     QImage image = Canvas(kCategoryPictureWidth, kCategoryPictureHeight);
-    image.fill(QColor::fromRgb(kResultBackground));
+    image.fill(QColor::fromRgb(kResultCyan));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -388,75 +410,53 @@ QImage DrawSpinButton()
     p.drawEllipse(gloss);
     // Small studs around the bezel.
     p.setBrush(QColor(255, 250, 220));
-    for (int k = 0; k < 16; ++k) {
-        const double a = k * kPi / 8;
-        p.drawEllipse(c + QPointF((size / 2 - 6) * std::sin(a), -(size / 2 - 6) * std::cos(a)), 1.4, 1.4);
-    }
+    for (int k = 0; k < 16; ++k)
+        p.drawEllipse(OnCircle(c, size / 2 - 6, k * std::numbers::pi / 8), 1.4, 1.4);
     p.end();
     return image;
 }
 
 QImage DrawSearchButton()
 {
-    QImage image = Sized(kImgSniff);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
-    DrawButtonTile(p, tile, 12, QColor(236, 248, 255), QColor(150, 206, 250), QColor(40, 90, 160));
-    DrawEmoji(p, E(u"\U0001F50E"), tile.adjusted(8, 4, -8, -4));
-    p.end();
-    return image;
+    return EmojiButton(kImgSniff, {12, QColor(236, 248, 255), QColor(150, 206, 250), QColor(40, 90, 160)}, u"\U0001F50E", 8, 4);
 }
 
 QImage DrawPrintButton()
 {
-    QImage image = Sized(kImgPrint);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
-    DrawButtonTile(p, tile, 12, QColor(240, 255, 240), QColor(150, 226, 160), QColor(30, 110, 50));
-    DrawEmoji(p, E(u"\U0001F5A8\uFE0F"), tile.adjusted(7, 7, -7, -7));
-    p.end();
-    return image;
+    return EmojiButton(kImgPrint, {12, QColor(240, 255, 240), QColor(150, 226, 160), QColor(30, 110, 50)},
+                       u"\U0001F5A8\uFE0F", 7, 7);
 }
 
 QImage DrawHelpButton()
 {
-    QImage image = Sized(kImgInstructions);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
-    DrawButtonTile(p, tile, tile.height() / 2, QColor(255, 250, 220), QColor(255, 210, 90), QColor(150, 96, 0));
-    DrawEmoji(p, E(u"\U0001F4D8"), QRectF(tile.left() + 9, tile.top() + 3, tile.height() - 6, tile.height() - 6));
-    p.setPen(QColor(70, 40, 0));
-    p.setFont(ComicFont(18));
-    p.drawText(tile.adjusted(tile.height() + 6, 0, -8, 0), Qt::AlignCenter, QStringLiteral("Help"));
-    p.end();
-    return image;
+    return Button(kImgInstructions, {kPill, QColor(255, 250, 220), QColor(255, 210, 90), QColor(150, 96, 0)},
+                  [](QPainter& p, const QRectF& tile) {
+                      DrawEmoji(p, E(u"\U0001F4D8"),
+                                QRectF(tile.left() + 9, tile.top() + 3, tile.height() - 6, tile.height() - 6));
+                      p.setPen(QColor(70, 40, 0));
+                      p.setFont(ComicFont(18));
+                      p.drawText(tile.adjusted(tile.height() + 6, 0, -8, 0), Qt::AlignCenter, QStringLiteral("Help"));
+                  });
 }
 
 QImage DrawExitButton()
 {
-    QImage image = Sized(kImgExit);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
-    DrawButtonTile(p, tile, 12, QColor(255, 240, 236), QColor(250, 170, 150), QColor(150, 40, 20));
-    DrawEmoji(p, E(u"\U0001F6AA"), QRectF(tile.left() + 8, tile.top() + 7, tile.width() - 16, tile.height() - 36));
-    DrawEmoji(p, E(u"\U0001F44B"), QRectF(tile.right() - 26, tile.top() + 40, 20, 20));
-    p.setPen(QColor(130, 20, 10));
-    p.setFont(ComicFont(19));
-    p.drawText(QRectF(tile.left(), tile.bottom() - 28, tile.width(), 24), Qt::AlignCenter, QStringLiteral("Exit"));
-    p.end();
-    return image;
+    return Button(kImgExit, {12, QColor(255, 240, 236), QColor(250, 170, 150), QColor(150, 40, 20)},
+                  [](QPainter& p, const QRectF& tile) {
+                      DrawEmoji(p, E(u"\U0001F6AA"),
+                                QRectF(tile.left() + 8, tile.top() + 7, tile.width() - 16, tile.height() - 36));
+                      DrawEmoji(p, E(u"\U0001F44B"), QRectF(tile.right() - 26, tile.top() + 40, 20, 20));
+                      p.setPen(QColor(130, 20, 10));
+                      p.setFont(ComicFont(19));
+                      p.drawText(QRectF(tile.left(), tile.bottom() - 28, tile.width(), 24), Qt::AlignCenter,
+                                 QStringLiteral("Exit"));
+                  });
 }
 
 QImage DrawRiddleCover()
 {
     QImage image(kRiddleCoverWidthPx, kRiddleCoverHeightPx, QImage::Format_ARGB32_Premultiplied);
-    image.fill(QColor::fromRgb(kResultBackground));
+    image.fill(QColor::fromRgb(kResultCyan));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -532,15 +532,9 @@ QImage DrawAboutBackground()
         const double x = left ? 16 + dice.next() * 64 : image.width() - 56 + dice.next() * 44;
         const double y = 130 + dice.next() * 900;
         const double s = 3 + dice.next() * 4;
-        QPainterPath sparkle;
-        sparkle.moveTo(x, y - s);
-        sparkle.quadTo(x, y, x + s, y);
-        sparkle.quadTo(x, y, x, y + s);
-        sparkle.quadTo(x, y, x - s, y);
-        sparkle.quadTo(x, y, x, y - s);
         p.setPen(Qt::NoPen);
         p.setBrush(stars[k % 3]);
-        p.drawPath(sparkle);
+        p.drawPath(SparklePath(QPointF(x, y), s));
     }
     // A little parade under the support line.
     const char16_t* parade[] = {u"\U0001F602", u"\U0001F3A9", u"\U0001F410", u"\U0001F960", u"\U0001F4A1", u"\U0001F4A9"};

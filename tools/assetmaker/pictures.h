@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QString>
 
-// The light cyan of the result window, under its pictures.
-inline constexpr QRgb kResultBackground = 0xffc0ffff;
 // The colour under the lamps: their sockets in the wheel's rim.
 inline constexpr QRgb kLampSocket = 0xff181a26;
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kPictureWidth = Px(kImgWheel.width);
 constexpr int kPictureHeight = Px(kImgWheel.height);
 const QPointF kCentre(kWheelCentreX / double(kTwipsPerPixel), kWheelCentreY / double(kTwipsPerPixel));
@@ -26,11 +25,8 @@ constexpr double kBandOuter = 624;
 
 constexpr QRgb kNameInk = 0xff1b1840;
 
-QPointF OnCircle(double radius, double degrees)
-{
-    const double a = degrees * kPi / 180.0;
-    return {kCentre.x() + radius * std::sin(a), kCentre.y() - radius * std::cos(a)};
-}
+// The point `radius` from the wheel's centre, `degrees` clockwise from twelve o'clock.
+QPointF AtAngle(double radius, double degrees) { return OnCircle(kCentre, radius, Radians(degrees)); }
 
 // An annular sector between two clockwise angles (degrees from twelve o'clock).
 QPainterPath Sector(double inner, double outer, double from, double to)
@@ -38,9 +34,9 @@ QPainterPath Sector(double inner, double outer, double from, double to)
     QPainterPath path;
     const QRectF outerBox(kCentre.x() - outer, kCentre.y() - outer, 2 * outer, 2 * outer);
     const QRectF innerBox(kCentre.x() - inner, kCentre.y() - inner, 2 * inner, 2 * inner);
-    path.moveTo(OnCircle(outer, from));
+    path.moveTo(AtAngle(outer, from));
     path.arcTo(outerBox, 90 - from, -(to - from));
-    path.lineTo(OnCircle(inner, to));
+    path.lineTo(AtAngle(inner, to));
     path.arcTo(innerBox, 90 - to, to - from);
     path.closeSubpath();
     return path;
@@ -99,10 +95,8 @@ WheelNamePlacement Place(int index)
     for (int size = 14; size >= 11; --size)
         fonts.push_back(ComicFont(size));
     for (int size = 12; size >= 10; --size) {
-        QFont condensed(QStringLiteral("DejaVu Sans"));
+        QFont condensed = PlainFont(size);
         condensed.setStretch(QFont::Condensed);
-        condensed.setPixelSize(size);
-        condensed.setBold(true);
         fonts.push_back(condensed);
     }
     for (const QFont& font : fonts) {
@@ -149,12 +143,12 @@ WheelNamePlacement Place(int index)
 
 void DrawBackdrop(QPainter& p)
 {
-    p.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), QColor::fromRgb(kWheelBackdrop));
+    p.fillRect(QRect(0, 0, kPictureWidth, kPictureHeight), QColor::fromRgb(kMainBackdrop));
     // A glow behind the wheel that has faded out before the picture's edges.
     QRadialGradient glow(kCentre, 668);
     glow.setColorAt(0.0, QColor(92, 76, 190));
     glow.setColorAt(0.55, QColor(62, 50, 140));
-    glow.setColorAt(1.0, QColor::fromRgb(kWheelBackdrop));
+    glow.setColorAt(1.0, QColor::fromRgb(kMainBackdrop));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(kCentre, 668, 668);
@@ -182,14 +176,7 @@ void DrawBackdrop(QPainter& p)
         p.rotate(spin);
         p.setBrush(c);
         if (star) {
-            QPainterPath sparkle;
-            const double s = size * 2.2;
-            sparkle.moveTo(0, -s);
-            sparkle.quadTo(0, 0, s, 0);
-            sparkle.quadTo(0, 0, 0, s);
-            sparkle.quadTo(0, 0, -s, 0);
-            sparkle.quadTo(0, 0, 0, -s);
-            p.drawPath(sparkle);
+            p.drawPath(SparklePath(QPointF(0, 0), size * 2.2));
         } else if (placed % 2) {
             p.drawEllipse(QPointF(0, 0), size, size);
         } else {
@@ -248,13 +235,13 @@ void DrawSegments(QPainter& p)
     p.setPen(QPen(QColor(255, 255, 255, 225), 2.2, Qt::SolidLine, Qt::FlatCap));
     for (int i = 1; i <= 24; ++i) {
         const double a = SpanOf(i).from;
-        p.drawLine(OnCircle(kHubRadius, a), OnCircle(kRimInner, a));
+        p.drawLine(AtAngle(kHubRadius, a), AtAngle(kRimInner, a));
     }
     // A ring of small dots near the rim for sparkle.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 120));
     for (int k = 0; k < 96; ++k)
-        p.drawEllipse(OnCircle(kRimInner - 9, k * 3.75 + 1.875), 1.6, 1.6);
+        p.drawEllipse(AtAngle(kRimInner - 9, k * 3.75 + 1.875), 1.6, 1.6);
 }
 
 void DrawRim(QPainter& p)

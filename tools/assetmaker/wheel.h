@@ -8,10 +8,6 @@
 #include <QString>
 #include <array>
 
-// The background colour at the wheel picture's right and bottom edges, where
-// the main window's own background (RGB 28, 22, 64) continues it.
-inline constexpr QRgb kWheelBackdrop = 0xff1c1640;
-
 // The name painted for wheel position `index` (1 to 35).
 QString WheelName(int index);
 
