@@ -177,9 +177,9 @@ BENCHMARK(BM_MemmemLines)->Unit(benchmark::kMillisecond);
 void BM_MemmemBuffer(benchmark::State& state)
 {
     loadCategory(kProbe);
-    const QByteArrayView last = gCategoryLines.bytes(gCategoryLines.size() - 1);
-    const char* begin = gCategoryLines.bytes(kFirstEntryLine).data();
-    const char* end = last.data() + last.size();
+    const QByteArrayView run = gCategoryLines.run(kFirstEntryLine, gCategoryLines.size() - 1);
+    const char* begin = run.data();
+    const char* end = run.data() + run.size();
     const std::size_t needleLength = std::strlen(bench::kSearchText);
     for (auto _ : state) {
         int hits = 0;

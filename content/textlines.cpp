@@ -4,9 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 TextLines TextLines::Split(QByteArray buffer, qsizetype from)
 {
@@ -78,47 +75,20 @@ void TextLines::Cutter::advance(qsizetype end, qsizetype base, const std::vector
     pos_ = std::max(end, start_);
 }
 
-// Cuts every line whose CR LF lies wholly below end. A CR in the last final
-// byte waits: the byte after it decides.
-void TextLines::Cutter::advance(qsizetype end)
+// Cuts the lines the filler has not: all of them after Split, none after a
+// filler that passed its CRs up to the end.
+TextLines TextLines::Cutter::finish()
 {
     const char* data = buffer_.constData();
-    const qsizetype limit = end - 1; // a CR at j is decided once j + 1 < end
-    qsizetype pos = pos_;
-#if defined(__SSE2__)
-    // Sixteen bytes a step; lines are long, so most steps find no CR at all.
-    const __m128i cr = _mm_set1_epi8('\r');
-    while (pos + 16 <= limit) {
-        unsigned bits = unsigned(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + pos)), cr)));
-        while (bits) {
-            const qsizetype j = pos + __builtin_ctz(bits);
-            bits &= bits - 1;
-            // The LF of a pair just cut is never a CR, so no bit is skipped wrongly.
-            cutAt(j);
-        }
-        pos += 16;
-    }
-#endif
-    while (pos < limit) {
-        const void* found = std::memchr(data + pos, '\r', std::size_t(limit - pos));
-        if (!found) {
-            pos = limit;
+    const qsizetype end = buffer_.size();
+    for (qsizetype pos = pos_; pos < end - 1;) {
+        const void* found = std::memchr(data + pos, '\r', std::size_t(end - 1 - pos));
+        if (!found)
             break;
-        }
         const qsizetype j = static_cast<const char*>(found) - data;
         cutAt(j);
         pos = j + 1;
     }
-    pos_ = std::max(pos, start_);
-}
-
-TextLines TextLines::Cutter::finish()
-{
-    const qsizetype end = buffer_.size();
-    if (waiting_ >= 0 && waiting_ + 1 < end)
-        cutAt(waiting_);
-    advance(end);
     TextLines lines;
     if (start_ < end)
         spans_.push_back({std::uint32_t(start_), std::uint32_t(end - start_)});

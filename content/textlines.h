@@ -32,18 +32,16 @@ public:
     Storage release();
 
     // Split for a buffer that becomes final a piece at a time, so each piece
-    // is cut while it is still in the processor's cache: fill data(), call
-    // advance(end) whenever bytes [0, end) are final, then finish(). A filler
-    // that finds the CRs itself passes them instead, the whole way through:
-    // advance(end, base, crBits) with every CR among the bytes [base, end)
-    // made final since the previous call: bit k of crBits[w] for base + 64 w + k.
+    // is cut while it is still in the processor's cache: fill data(), and
+    // whenever bytes [0, end) are final call advance(end, base, crBits) with
+    // every CR among the bytes [base, end) made final since the previous
+    // call (bit k of crBits[w] for base + 64 w + k); then finish().
     class Cutter {
     public:
         Cutter(QByteArray buffer, qsizetype from);
         // A buffer of size bytes (their values undefined until filled) in reused memory.
         Cutter(qsizetype size, qsizetype from, Storage reuse);
         char* data() { return buffer_.data(); }
-        void advance(qsizetype end);
         void advance(qsizetype end, qsizetype base, const std::vector<std::uint64_t>& crBits);
         TextLines finish();
 
@@ -67,6 +65,14 @@ public:
     }
     // Line i as text.
     QString text(qsizetype i) const;
+    // Lines first..last (first <= last < size()) as one run of bytes: lines
+    // lie back to back in the buffer, each followed by its CR LF.
+    QByteArrayView run(qsizetype first, qsizetype last) const
+    {
+        const char* begin = bytes(first).data();
+        const QByteArrayView end = bytes(last);
+        return QByteArrayView(begin, end.data() + end.size() - begin);
+    }
 
 private:
     QByteArray buffer_;

@@ -48,7 +48,6 @@ SearchPattern::SearchPattern(QStringView text)
     std::transform(encoded->begin(), encoded->end(), needle.begin(),
                    [&](char c) { return char(upper[static_cast<unsigned char>(c)]); });
     needle_ = std::move(needle);
-    searcher_.emplace(needle_->cbegin(), needle_->cend());
     if (!needle_->empty()) {
         first_ = foldingTo(std::uint8_t(needle_->front()));
         last_ = foldingTo(std::uint8_t(needle_->back()));
@@ -119,16 +118,7 @@ qsizetype SearchPattern::find(QByteArrayView bytes, qsizetype from) const
     return -1;
 }
 
-bool SearchPattern::matches(QByteArrayView line) const
-{
-    if (!searcher_ || std::size_t(line.size()) < needle_->size())
-        return false;
-    const auto& upper = Cp1252UpperTable();
-    folded_.resize(std::size_t(line.size()));
-    std::transform(line.begin(), line.end(), folded_.begin(),
-                   [&](char c) { return char(upper[static_cast<unsigned char>(c)]); });
-    return std::search(folded_.cbegin(), folded_.cend(), *searcher_) != folded_.cend();
-}
+bool SearchPattern::matches(QByteArrayView line) const { return find(line) >= 0; }
 
 void SearchResultModel::Batch::addLine(std::initializer_list<QByteArrayView> pieces)
 {
@@ -186,24 +176,6 @@ void SearchResultModel::clear()
     endResetModel();
 }
 
-namespace {
-
-// True when the stored lines first..last follow one another in the buffer,
-// each ended by the two bytes of its CR LF, as the loader cuts them.
-bool backToBack(qsizetype first, qsizetype last)
-{
-    QByteArrayView previous = gCategoryLines.bytes(first);
-    for (qsizetype n = first + 1; n <= last; ++n) {
-        const QByteArrayView line = gCategoryLines.bytes(n);
-        if (line.data() != previous.data() + previous.size() + 2)
-            return false;
-        previous = line;
-    }
-    return true;
-}
-
-} // namespace
-
 void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
@@ -230,12 +202,11 @@ void SearchCategory(std::int16_t index, const QString& text)
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
         lines.addLine({QByteArrayView(digits, end - digits), " - ", line});
     };
-    if (last >= kFirstEntryLine && pattern.searchesJoinedLines() && backToBack(kFirstEntryLine, last)) {
+    if (last >= kFirstEntryLine && pattern.searchesJoinedLines()) {
         // One pass over all the entry lines at once; after a hit the search
         // goes on at the next line, as a line is listed once.
-        const char* const base = gCategoryLines.bytes(kFirstEntryLine).data();
-        const QByteArrayView lastLine = gCategoryLines.bytes(last);
-        const QByteArrayView run(base, lastLine.data() + lastLine.size() - base);
+        const QByteArrayView run = gCategoryLines.run(kFirstEntryLine, last);
+        const char* const base = run.data();
         const qsizetype length = pattern.length();
         qsizetype n = kFirstEntryLine;
         for (qsizetype at = pattern.find(run); at >= 0;) {

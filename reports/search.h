@@ -6,7 +6,6 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -17,8 +16,6 @@
 class SearchPattern {
 public:
     explicit SearchPattern(QStringView text);
-    SearchPattern(const SearchPattern&) = delete;
-    SearchPattern& operator=(const SearchPattern&) = delete;
 
     // True when the text occurs anywhere in line. A text holding a character
     // that Windows-1252 lacks matches no stored line.
@@ -28,8 +25,8 @@ public:
     // matches() accepts: the text is not empty and holds no CR or LF, so no
     // occurrence can reach from one line into the next.
     bool searchesJoinedLines() const;
-    // Where the text first occurs in bytes at or after from, or -1; the same
-    // comparison as matches(), without upper-casing a copy of the bytes.
+    // Where the text first occurs in bytes at or after from, or -1. Bytes are
+    // compared through the upper-case table, no copy of them is made.
     qsizetype find(QByteArrayView bytes, qsizetype from = 0) const;
     // Length of the text in stored bytes; 0 when it has no Windows-1252 form.
     qsizetype length() const { return needle_ ? qsizetype(needle_->size()) : 0; }
@@ -41,8 +38,6 @@ private:
     // The stored bytes whose upper case is the first (last) byte of needle_,
     // repeated to fill both places; empty when there are more than two.
     std::vector<std::uint8_t> first_, last_;
-    std::optional<std::boyer_moore_horspool_searcher<std::string::const_iterator>> searcher_;
-    mutable std::string folded_; // the line being tested, upper-cased; reused
 };
 
 // The lines of the results list, kept as Windows-1252 bytes in one buffer and
