@@ -38,13 +38,29 @@ ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& too
     return label;
 }
 
-bool LoadPicture(QLabel* image, const QString& relativePicture)
+QPixmap PictureFile(const QString& relativePicture)
 {
     QPixmap pixmap;
-    if (relativePicture.isEmpty() || !pixmap.load(AppFilePath(relativePicture)))
+    if (!relativePicture.isEmpty())
+        pixmap.load(AppFilePath(relativePicture));
+    return pixmap;
+}
+
+bool LoadPicture(QLabel* image, const QString& relativePicture)
+{
+    const QPixmap pixmap = PictureFile(relativePicture);
+    if (pixmap.isNull())
         return false;
     image->setPixmap(pixmap);
     return true;
+}
+
+void FillBackground(QWidget* widget, unsigned int rgb)
+{
+    widget->setAutoFillBackground(true);
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(rgb));
+    widget->setPalette(pal);
 }
 
 ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& relativePicture, const QString& tooltip)

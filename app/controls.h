@@ -31,10 +31,15 @@ ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& rel
                       const QString& tooltip = QString());
 // Loads a picture into an image control; false when the file cannot be loaded.
 bool LoadPicture(QLabel* image, const QString& relativePicture);
+// The picture file named relative to the program folder; null when it cannot be loaded.
+QPixmap PictureFile(const QString& relativePicture);
 
 // "Comic Sans MS" and "MS Sans Serif" with the free stand-ins this system has.
 QFont ComicFont(double points, bool bold = false);
 QFont SansFont(double points, bool bold = false, bool italic = false);
+
+// The widget paints its whole area in one colour (a QRgb value) behind its children.
+void FillBackground(QWidget* widget, unsigned int rgb);
 
 // Places a widget at a twips rectangle inside its parent.
 void Place(QWidget* widget, const TwipsRect& rect);

@@ -29,10 +29,7 @@ frmMain::frmMain() : QWidget(nullptr)
     RegisterMainForm(this);
     setFixedSize(Px(kMainWidth), Px(kMainHeight));
     // Beyond the wheel picture the window shows its own background.
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(28, 22, 64));
-    setPalette(pal);
+    FillBackground(this, kMainBackdrop);
     buildControls();
     connectHandlers();
 
@@ -103,9 +100,12 @@ void frmMain::loadPictures()
     LoadPicture(imgSniff, kSearchPicture);
     LoadPicture(imgSpin, kSpinPicture);
     LoadPicture(imgInstructions, kHelpPicture);
+    // Seventy lamps, two pictures.
+    const QPixmap unlit = PictureFile(kLampUnlitPicture);
+    const QPixmap lit = PictureFile(kLampLitPicture);
     for (int i = 1; i <= kCategoryCount; ++i) {
-        LoadPicture(imgFlashRed[std::size_t(i)], kLampUnlitPicture);
-        LoadPicture(imgFlash[std::size_t(i)], kLampLitPicture);
+        imgFlashRed[std::size_t(i)]->setPixmap(unlit);
+        imgFlash[std::size_t(i)]->setPixmap(lit);
     }
 }
 
@@ -195,8 +195,7 @@ void frmMain::Label2_Click()
 
 void frmMain::imgWheel_Click()
 {
-    ResetResultTools();
-    ResultForm().hide();
+    DismissResult();
 }
 
 void frmMain::imgInstructions_Click()

@@ -43,8 +43,7 @@ void frmMain::imgSpin_Click()
     imgSpin->setEnabled(false);
     lblSpin->setEnabled(false);
     gSpinHandedOver = false;
-    ResetResultTools();
-    ResultForm().hide();
+    DismissResult();
     gSpinTarget = DrawSpinTarget();
     tmrSpin.setInterval(kFastInterval);
     tmrSpin.start();

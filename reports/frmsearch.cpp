@@ -12,10 +12,7 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Search"));
     setFixedSize(Px(12585), Px(9030));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 255));
-    setPalette(pal);
+    FillBackground(this, kResultCyan);
     setFont(SansFont(8.25));
 
     txtSearch = new QLineEdit(this);

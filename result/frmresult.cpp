@@ -26,14 +26,6 @@ constexpr TwipsRect kImgLeft{60, 60, 1095, 975};
 constexpr TwipsRect kLblHeading{1350, 120, 4000, 680};
 constexpr TwipsRect kLblResult{527, 1500, 5800, kResultDirectHeight};
 
-void fillBackground(QWidget* widget, const QColor& colour)
-{
-    widget->setAutoFillBackground(true);
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::Window, colour);
-    widget->setPalette(pal);
-}
-
 template <typename Control>
 Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
 {
@@ -47,7 +39,7 @@ Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
 frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
     setFixedSize(Px(kResultWidth), Px(kResultHeight));
-    fillBackground(this, QColor::fromRgb(kResultCyan));
+    FillBackground(this, kResultCyan);
     buildControls();
     connectHandlers();
 }
@@ -57,7 +49,7 @@ frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
 void frmResult::buildControls()
 {
     picMain = MakeLabel(this, kPicMain);
-    fillBackground(picMain, QColor::fromRgb(kResultCyan));
+    FillBackground(picMain, kResultCyan);
 
     lblResult = new EntryLabel(picMain, Px(kResultRiddleHeight));
     Place(lblResult, kLblResult);
@@ -66,7 +58,7 @@ void frmResult::buildControls()
     lblResult->setWordWrap(true);
     // Top-aligned, so that a riddle cut short shows its question, not its middle.
     lblResult->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
-    fillBackground(lblResult, Qt::white);
+    FillBackground(lblResult, 0xffffffff);
     QPalette pal = lblResult->palette();
     pal.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Text));
     lblResult->setPalette(pal);
@@ -91,7 +83,7 @@ void frmResult::buildControls()
     txtEntry->hide();
 
     picRiddle = MakeLabel(picMain, kPicRiddle);
-    fillBackground(picRiddle, QColor::fromRgb(kResultCyan));
+    FillBackground(picRiddle, kResultCyan);
     if (!LoadPicture(picRiddle, QString::fromLatin1(kRiddleCoverPicture))) {
         // Without its picture the cover still says what it is for.
         picRiddle->setFont(ComicFont(10, true));

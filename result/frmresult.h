@@ -53,6 +53,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void stepEntry(bool forward);
     void buildControls();
     void connectHandlers();
 };

@@ -18,26 +18,23 @@ bool generatedOnShow() { return IsGeneratedCategory(gCurrentCategory); }
 
 } // namespace
 
-void frmResult::imgForward_Click()
+// One entry on or back, wrapping round at either end.
+void frmResult::stepEntry(bool forward)
 {
     if (generatedOnShow())
         return;
-    gCurrentLine = gCurrentLine + 1 > gCurrentCount ? std::int16_t(kFirstEntryLine) : std::int16_t(gCurrentLine + 1);
+    if (forward)
+        gCurrentLine = gCurrentLine + 1 > gCurrentCount ? std::int16_t(kFirstEntryLine) : std::int16_t(gCurrentLine + 1);
+    else
+        gCurrentLine = gCurrentLine - 1 < kFirstEntryLine ? gCurrentCount : std::int16_t(gCurrentLine - 1);
     // The next riddle starts with its answer covered again.
     if (gCurrentCategory == kRiddleCategory)
         SetResultHeight(kResultRiddleHeight);
     ShowEntryLine(gCurrentLine);
 }
 
-void frmResult::imgBackward_Click()
-{
-    if (generatedOnShow())
-        return;
-    gCurrentLine = gCurrentLine - 1 < kFirstEntryLine ? gCurrentCount : std::int16_t(gCurrentLine - 1);
-    if (gCurrentCategory == kRiddleCategory)
-        SetResultHeight(kResultRiddleHeight);
-    ShowEntryLine(gCurrentLine);
-}
+void frmResult::imgForward_Click() { stepEntry(true); }
+void frmResult::imgBackward_Click() { stepEntry(false); }
 
 void frmResult::imgLeft_Click()
 {
@@ -106,8 +103,7 @@ void frmResult::lblResult_Click()
 
 void frmResult::picMain_Click()
 {
-    ResetResultTools();
-    hide();
+    DismissResult();
 }
 
 // The search tools of this window only take text; there is nothing to do here.
@@ -122,6 +118,8 @@ void frmMain::tmrMousOver_Timer()
     if (gCurrentCategory != kRiddleCategory)
         return;
     frmResult& result = ResultForm();
+    if (result.lblResult->height() == Px(kResultRevealHeight))
+        return; // already uncovered
     if (platform::CursorOverWindow(result.picRiddle))
         result.SetResultHeight(kResultRevealHeight);
 }

@@ -47,18 +47,11 @@ bool showPicture(QLabel* image, int index)
     return true;
 }
 
-// ShowEntryLine, telling whether the line could be shown.
-bool showEntryLine(std::int16_t line)
+// Shows a line of the category in the cache, telling whether it could.
+bool showLoadedLine(std::int16_t line)
 {
-    if (IsGeneratedCategory(gCurrentCategory))
-        return true;
-    // Other features may have put another category into the one-category cache.
-    QString heading;
-    std::int16_t count = 0, left = 0, right = 0;
-    LoadCategory(gCurrentCategory, heading, count, left, right);
-    if (heading.isEmpty() || line < 0 || line >= gCategoryLines.size())
+    if (line < 0 || line >= gCategoryLines.size())
         return false;
-
     QString entry = gCategoryLines.text(line);
     QLabel* label = ResultForm().lblResult;
     if (gAdultMode) {
@@ -72,6 +65,18 @@ bool showEntryLine(std::int16_t line)
     }
     label->setText(JoinEntryParts());
     return true;
+}
+
+// ShowEntryLine, telling whether the line could be shown.
+bool showEntryLine(std::int16_t line)
+{
+    if (IsGeneratedCategory(gCurrentCategory))
+        return true;
+    // Other features may have put another category into the one-category cache.
+    QString heading;
+    std::int16_t count = 0, left = 0, right = 0;
+    LoadCategory(gCurrentCategory, heading, count, left, right);
+    return !heading.isEmpty() && showLoadedLine(line);
 }
 
 Fill fillStored(std::int16_t category, PresentSetting setting)
@@ -102,7 +107,8 @@ Fill fillStored(std::int16_t category, PresentSetting setting)
         form.SetResultHeight(setting == PresentSetting::DirectPick ? kResultDirectHeight : kResultSpinHeight);
     form.picRiddle->setVisible(riddle);
 
-    return showEntryLine(gCurrentLine) ? Fill::Done : Fill::Stopped;
+    // The category was loaded above and is still the cached one.
+    return showLoadedLine(gCurrentLine) ? Fill::Done : Fill::Stopped;
 }
 
 Fill fillGenerated(std::int16_t category)
@@ -143,6 +149,12 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     if (direct)
         ResetResultTools();
     form.show();
+}
+
+void DismissResult()
+{
+    ResetResultTools();
+    ResultForm().hide();
 }
 
 void ResetResultTools()

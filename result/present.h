@@ -27,3 +27,5 @@ void ShowEntryLine(std::int16_t line);
 
 // Hides the result window's optional tools and empties its search box.
 void ResetResultTools();
+// The same, and hides the result window.
+void DismissResult();
