@@ -12,26 +12,27 @@ bool gShowAbout = false;
 namespace {
 
 // One row of the window: caption (with its control index) and count label.
-struct AboutRow {
-    int top;
-    int captionIndex;
-    const char* countName;
-    int category;          // 0 for the rows with a fixed figure or the total
-    const char* fixedText; // the fixed figure of a generated category
-};
-
 constexpr int kCountLeft = 4300;
 constexpr int kCountWidth = 795;
 constexpr int kRowHeight = 255;
 constexpr int kCaptionLeft = 1900;
 constexpr int kCaptionWidth = 2400;
 
+struct AboutRow {
+    int top;
+    int captionIndex;
+    const char* countName;
+    int category;          // 0 for the total
+    const char* fixedText; // the fixed figure of a generated category
+    int captionLeft = kCaptionLeft;
+};
+
 constexpr std::array<AboutRow, 36> kRows{{
     {1920, 34, "lblAutoAcronyms", 34, nullptr},
     {2270, 20, "lblBlondes", 20, nullptr},
-    {2620, 22, "lblBrackendon", 22, nullptr},
+    {2620, 22, "lblBrackendon", 22, nullptr, 1920},
     {2970, 2, "lblMandralo", 2, nullptr},
-    {3320, 30, "lblCorpBS", 0, "1,019,454,315"},
+    {3320, 30, "lblCorpBS", kCorporateCategory, "1,019,454,315"},
     {3650, 28, "lblDads", 27, nullptr},
     {4000, 9, "lblDaffys", 9, nullptr},
     {4350, 33, "lblDemotes", 33, nullptr},
@@ -53,7 +54,7 @@ constexpr std::array<AboutRow, 36> kRows{{
     {9900, 15, "lblRP", 15, nullptr},
     {10250, 17, "lblRiddles", 17, nullptr},
     {10600, 10, "lblWendlows", 10, nullptr},
-    {10950, 29, "lblQuillory", 0, "19600"},
+    {10950, 29, "lblQuillory", kInsultCategory, "19600"},
     {11300, 8, "lblSniglets", 8, nullptr},
     {11650, 6, "lblTrek", 6, nullptr},
     {12000, 23, "lblDalverns", 24, nullptr},
@@ -68,11 +69,7 @@ constexpr std::array<AboutRow, 36> kRows{{
 // The caption of a row: the About caption of the category the row shows.
 QString rowCaption(const AboutRow& row)
 {
-    if (row.fixedText)
-        return QString::fromUtf8(Category(row.captionIndex == 30 ? kCorporateCategory : kInsultCategory).aboutCaption);
-    if (row.category == 0)
-        return QStringLiteral("Total:");
-    return QString::fromUtf8(Category(row.category).aboutCaption);
+    return row.category == 0 ? QStringLiteral("Total:") : QString::fromUtf8(Category(row.category).aboutCaption);
 }
 
 } // namespace
@@ -97,14 +94,13 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
     lblNote->setText(QStringLiteral("35 Catagories"));
 
     for (const AboutRow& row : kRows) {
-        const int left = row.countName == QLatin1String("lblBrackendon") ? 1920 : kCaptionLeft;
-        ClickLabel* caption = MakeLabel(this, {left, row.top, kCaptionWidth, kRowHeight});
+        ClickLabel* caption = MakeLabel(this, {row.captionLeft, row.top, kCaptionWidth, kRowHeight});
         caption->setFont(SansFont(12, true));
         caption->setText(rowCaption(row));
         Label1[std::size_t(row.captionIndex)] = caption;
         connect(caption, &ClickLabel::clicked, this, [this, k = row.captionIndex] { Label1_Click(k); });
 
-        const bool corp = row.fixedText && row.captionIndex == 30;
+        const bool corp = row.category == kCorporateCategory;
         const TwipsRect place = corp ? TwipsRect{3800, 3320, 1800, kRowHeight}
                                      : TwipsRect{kCountLeft, row.top, kCountWidth, kRowHeight};
         ClickLabel* count = MakeLabel(this, place);
