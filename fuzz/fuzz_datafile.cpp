@@ -15,12 +15,10 @@
 #include "content/entry.h"
 #include "content/format.h"
 #include "content/loader.h"
-#include "platform/services.h"
+#include "tests/support/fixture.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -34,32 +32,14 @@ constexpr std::int16_t kGoodCategory = 1;
 constexpr std::int16_t kFuzzedCategory = 7;
 const QString kCorruption = QStringLiteral("Oops! Data file corruption in file /data/cat7.dat");
 
-QStringList gMessages;
-int gEndRequests = 0;
-
+// The program folder (gAppPath) with the good category, and the recorded
+// messages, for the whole run.
 struct ProgramFolder {
-    QTemporaryDir dir;
-    QString fuzzedFile;
+    fixture::AppFolder app;
+    fixture::PlatformRecorder recorder;
+    QString fuzzedFile = AppFilePath(DataFileName(kFuzzedCategory));
 
-    ProgramFolder()
-    {
-        FUZZ_CHECK(dir.isValid());
-        QDir(dir.path()).mkpath(QStringLiteral("data"));
-        gAppPath = dir.path();
-        fuzzedFile = AppFilePath(DataFileName(kFuzzedCategory));
-        const std::vector<QByteArray> good{QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size())),
-                                           "Good", "6", "0", "1", "first", "second"};
-        write(AppFilePath(DataFileName(kGoodCategory)), Crypt::ScrambleLines(good, DataFileKey));
-        platform::SetMessageHandler([](const QString& text) { gMessages << text; });
-        platform::SetEndHandler([] { ++gEndRequests; });
-    }
-
-    static void write(const QString& path, const QByteArray& bytes)
-    {
-        QFile file(path);
-        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        FUZZ_CHECK(file.write(bytes) == bytes.size());
-    }
+    ProgramFolder() { app.writeCategory(kGoodCategory, "Good", {"first", "second"}); }
 };
 
 // The good category's lines, untouched by a failed load of another.
@@ -143,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Crypt::ScrambleBytes(body, DataFileKey);
         file = file.left(1) + body;
     }
-    ProgramFolder::write(folder.fuzzedFile, file);
+    FUZZ_CHECK(fixture::WriteBytes(folder.fuzzedFile, file));
 
     // The reader agrees with the reference cut, from disk and from memory.
     const auto fromDisk = Crypt::DescrambleFile(folder.fuzzedFile, DataFileKey);
@@ -169,23 +149,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t count = -1, left = -1, right = -1;
     LoadCategory(kGoodCategory, heading, count, left, right);
     FUZZ_CHECK(heading == QLatin1String("Good") && count == 6 && gLoadedCategory == kGoodCategory);
-    gMessages.clear();
-    gEndRequests = 0;
+    QStringList& messages = folder.recorder.messages;
+    int& endRequests = folder.recorder.endRequests;
+    messages.clear();
+    endRequests = 0;
 
     heading = QStringLiteral("unchanged");
     count = left = right = -1;
     LoadCategory(kFuzzedCategory, heading, count, left, right);
     if (!accept) {
         // Damaged: one message, the program asked to end, nothing cached.
-        FUZZ_CHECK(gEndRequests == 1);
-        FUZZ_CHECK(gMessages == QStringList{kCorruption});
+        FUZZ_CHECK(endRequests == 1);
+        FUZZ_CHECK(messages == QStringList{kCorruption});
         FUZZ_CHECK(heading.isEmpty());
         FUZZ_CHECK(gLoadedCategory == kGoodCategory);
         FUZZ_CHECK(goodCategoryCached());
         FUZZ_CHECK(count == -1 && left == -1 && right == -1);
         return 0;
     }
-    FUZZ_CHECK(gEndRequests == 0 && gMessages.isEmpty());
+    FUZZ_CHECK(endRequests == 0 && messages.isEmpty());
     if (expected[1].empty()) {
         // Unavailable: the previous category stays cached, outputs untouched.
         FUZZ_CHECK(heading.isEmpty());
@@ -209,6 +191,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::int16_t count2 = -1, left2 = -1, right2 = -1;
     LoadCategory(kFuzzedCategory, again, count2, left2, right2);
     FUZZ_CHECK(again == heading && count2 == count && left2 == left && right2 == right);
-    FUZZ_CHECK(gMessages.isEmpty() && gEndRequests == 0);
+    FUZZ_CHECK(messages.isEmpty() && endRequests == 0);
     return 0;
 }

@@ -48,10 +48,7 @@ private slots:
     void totalLeavesOutTheGeneratedCategories()
     {
         MainWindow main;
-        int total = 0;
-        for (int i = 1; i <= 35; ++i)
-            if (IsStoredCategory(i))
-                total += i + 4;
+        const int total = MainWindow::fixtureTotal();
         QCOMPARE(AboutForm().lblTotal->text(), QString::number(total));
         QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(total)));
         QCOMPARE(AboutForm().lblHeading->text(), QStringLiteral("Jestorama 2.50.1"));
@@ -66,11 +63,7 @@ private slots:
         });
         QCOMPARE(main.recorder.messages, QStringList{"Oops! Data file not found /data/cat7.dat"});
         QCOMPARE(AboutForm().lblCount[7]->text(), QString());
-        int total = 0;
-        for (int i = 1; i <= 35; ++i)
-            if (IsStoredCategory(i) && i != 7)
-                total += i + 4;
-        QCOMPARE(AboutForm().lblTotal->text(), QString::number(total));
+        QCOMPARE(AboutForm().lblTotal->text(), QString::number(MainWindow::fixtureTotal(7)));
     }
 
     void totalBeyondSixteenBitsIsTheTrueSum()

@@ -54,11 +54,7 @@ private slots:
     void captionEndsWithTheTotal()
     {
         MainWindow main;
-        int total = 0;
-        for (int i = 1; i <= 35; ++i)
-            if (IsStoredCategory(i))
-                total += i + 4;
-        QCOMPARE(main.form->windowTitle(), QStringLiteral("Jestorama v2.50.1 (%1)").arg(total));
+        QCOMPARE(main.form->windowTitle(), QStringLiteral("Jestorama v2.50.1 (%1)").arg(MainWindow::fixtureTotal()));
         // After start-up the cache holds the last stored category.
         QCOMPARE(gLoadedCategory, std::int16_t(35));
     }
@@ -128,9 +124,7 @@ private slots:
         QVERIFY(main.recorder.messages.isEmpty());
 
         const QString manual = main.app.path() + '/' + QString::fromLatin1(kManualFile);
-        QFile file(manual);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.close();
+        QVERIFY(fixture::WriteBytes(manual, {}));
         main.form->imgInstructions_Click();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
     }

@@ -1,5 +1,6 @@
 #include "content/crypt.h"
 #include "content/datakey.h"
+#include "support/fixture.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -8,17 +9,12 @@ using Lines = QList<QByteArray>;
 
 namespace {
 
-QByteArray bytesOf(const std::string_view key)
-{
-    return QByteArray(key.data(), qsizetype(key.size()));
-}
-
 // A file with the given plain body behind a lead byte, scrambled byte by byte
 // with the textbook formula, independent of the production code's fast path.
 QByteArray referenceFile(const QByteArray& body, char lead)
 {
     QByteArray file(1, lead);
-    const QByteArray key = bytesOf(DataFileKey);
+    const QByteArray key = fixture::Key();
     for (qsizetype i = 0; i < body.size(); ++i)
         file.append(char(uchar(body[i]) ^ uchar(key[i % key.size()]) ^ uchar(i & 255)));
     return file;
@@ -113,7 +109,7 @@ private slots:
     // The fast path must equal the formula at every position, from any start.
     void scrambleMatchesFormula()
     {
-        const QByteArray key = bytesOf(DataFileKey);
+        const QByteArray key = fixture::Key();
         for (qsizetype first : {0, 1, 37, 255, 4863, 4864, 10000}) {
             QByteArray zeros(6000, '\0');
             Crypt::ScrambleBytes(zeros.data(), zeros.size(), DataFileKey, first);
@@ -130,7 +126,7 @@ private slots:
     {
         QByteArray mask(3 * 4864, '\0');
         Crypt::ScrambleBytes(mask, DataFileKey);
-        const QByteArray key = bytesOf(DataFileKey);
+        const QByteArray key = fixture::Key();
         for (qsizetype i = 0; i + 4864 < mask.size(); ++i) {
             QCOMPARE(mask[i], mask[i + 4864]);
             // 38 apart: same key character, so the difference is the position mask's.
@@ -156,7 +152,7 @@ private slots:
 
     void scrambleLinesIsTheInverse()
     {
-        const std::vector<QByteArray> lines{bytesOf(DataFileKey), "Heading", "6", "0", "1", "one", "~two<CR>x"};
+        const std::vector<QByteArray> lines{fixture::Key(), "Heading", "6", "0", "1", "one", "~two<CR>x"};
         const QByteArray file = Crypt::ScrambleLines(lines, DataFileKey, '\x42');
         QCOMPARE(file.at(0), '\x42');
         QCOMPARE(toList(Crypt::DescrambleBytes(file, DataFileKey)), Lines(lines.begin(), lines.end()));
@@ -182,10 +178,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("cat1.dat");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(referenceFile("A\r\nB", 'J'));
-        f.close();
+        QVERIFY(fixture::WriteBytes(path, referenceFile("A\r\nB", 'J')));
         const auto lines = Crypt::DescrambleFile(path, DataFileKey);
         QVERIFY(lines);
         QCOMPARE(toList(*lines), (Lines{"A", "B"}));

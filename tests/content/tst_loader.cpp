@@ -23,7 +23,7 @@ Header load(int n)
 
 std::vector<QByteArray> keyAnd(std::vector<QByteArray> rest)
 {
-    rest.insert(rest.begin(), QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size())));
+    rest.insert(rest.begin(), fixture::Key());
     return rest;
 }
 
@@ -76,25 +76,25 @@ private slots:
     void damagedFilesEndTheProgram_data()
     {
         QTest::addColumn<QByteArray>("file");
-        const auto scrambled = [](std::vector<QByteArray> lines) { return Crypt::ScrambleLines(lines, DataFileKey); };
-        QByteArray wrongKey(DataFileKey.data(), qsizetype(DataFileKey.size()));
+        using fixture::DataFile;
+        QByteArray wrongKey = fixture::Key();
         wrongKey[5] = char(wrongKey[5] ^ 1);
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("one byte") << QByteArray("J");
-        QTest::newRow("key with one character changed") << scrambled({wrongKey, "H", "5", "0", "1", "x"});
-        QTest::newRow("other key") << Crypt::ScrambleLines({QByteArray(DataFileKey.data(), 38), "H", "5", "0", "1", "x"},
+        QTest::newRow("key with one character changed") << DataFile({wrongKey, "H", "5", "0", "1", "x"});
+        QTest::newRow("other key") << Crypt::ScrambleLines({fixture::Key(), "H", "5", "0", "1", "x"},
                                                            "an entirely different key of 38 chars!");
-        QTest::newRow("key with trailing blank") << scrambled({QByteArray(DataFileKey.data(), 38) + " ", "H", "5", "0", "1", "x"});
-        QTest::newRow("header lines missing") << scrambled(keyAnd({"H", "5"}));
-        QTest::newRow("count not a number") << scrambled(keyAnd({"H", "five", "0", "1", "x"}));
-        QTest::newRow("count with blank") << scrambled(keyAnd({"H", " 5", "0", "1", "x"}));
-        QTest::newRow("count with sign") << scrambled(keyAnd({"H", "+5", "0", "1", "x"}));
-        QTest::newRow("count out of 16-bit range") << scrambled(keyAnd({"H", "40000", "0", "1", "x"}));
-        QTest::newRow("count below 4") << scrambled(keyAnd({"H", "3", "0", "1", "x"}));
-        QTest::newRow("count beyond the lines") << scrambled(keyAnd({"H", "9", "0", "1", "x"}));
-        QTest::newRow("picture 68") << scrambled(keyAnd({"H", "5", "68", "1", "x"}));
-        QTest::newRow("picture -1") << scrambled(keyAnd({"H", "5", "0", "-1", "x"}));
-        QTest::newRow("picture empty") << scrambled(keyAnd({"H", "5", "", "1", "x"}));
+        QTest::newRow("key with trailing blank") << DataFile({fixture::Key() + " ", "H", "5", "0", "1", "x"});
+        QTest::newRow("header lines missing") << DataFile(keyAnd({"H", "5"}));
+        QTest::newRow("count not a number") << DataFile(keyAnd({"H", "five", "0", "1", "x"}));
+        QTest::newRow("count with blank") << DataFile(keyAnd({"H", " 5", "0", "1", "x"}));
+        QTest::newRow("count with sign") << DataFile(keyAnd({"H", "+5", "0", "1", "x"}));
+        QTest::newRow("count out of 16-bit range") << DataFile(keyAnd({"H", "40000", "0", "1", "x"}));
+        QTest::newRow("count below 4") << DataFile(keyAnd({"H", "3", "0", "1", "x"}));
+        QTest::newRow("count beyond the lines") << DataFile(keyAnd({"H", "9", "0", "1", "x"}));
+        QTest::newRow("picture 68") << DataFile(keyAnd({"H", "5", "68", "1", "x"}));
+        QTest::newRow("picture -1") << DataFile(keyAnd({"H", "5", "0", "-1", "x"}));
+        QTest::newRow("picture empty") << DataFile(keyAnd({"H", "5", "", "1", "x"}));
     }
     void damagedFilesEndTheProgram()
     {

@@ -1,47 +1,13 @@
 #pragma once
-// Small builders for data-file fixtures and a runner for the tool binary.
-#include "content/crypt.h"
-#include "content/datakey.h"
+// A runner for the tool binary; the data-file builders are the shared ones.
+#include "support/fixture.h"
 
 #include <QByteArray>
-#include <QByteArrayList>
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
 namespace fixture {
-
-inline QByteArray Key()
-{
-    return QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size()));
-}
-
-// Decoded lines scrambled into a data file, exactly as given.
-inline QByteArray DataFile(const QByteArrayList& lines, char lead = 'J')
-{
-    return Crypt::ScrambleLines(std::vector<QByteArray>(lines.cbegin(), lines.cend()), DataFileKey, lead);
-}
-
-// A conforming category around the given entry lines (Windows-1252 bytes).
-inline QByteArrayList CategoryLines(const QByteArrayList& entries, const QByteArray& heading = "Heading")
-{
-    QByteArrayList lines{Key(), heading, QByteArray::number(entries.size() + 4), "3", "4"};
-    lines += entries;
-    return lines;
-}
-
-inline bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-inline QByteArray ReadBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 struct ToolRun {
     bool finished = false;

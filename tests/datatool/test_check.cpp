@@ -30,7 +30,7 @@ void DataToolTest::checkFindings_data()
     QByteArray otherKey = key;
     otherKey[0] = otherKey[0] == 'x' ? 'y' : 'x';
 
-    QTest::newRow("clean") << DataFile(CategoryLines({"One", "~Two<CR>parts", "Three<CR>b<CR>c<CR>d", "a<cr>b<cr>c<cr>d<cr>e"}))
+    QTest::newRow("clean") << DataFile(CategoryLines("Heading", {"One", "~Two<CR>parts", "Three<CR>b<CR>c<CR>d", "a<cr>b<cr>c<cr>d<cr>e"}, 3, 4))
                            << QList<int>{} << QStringList{};
     QTest::newRow("clean with a closing pair") << DataFile({key, "H", "6", "1", "2", "One", "Two", ""})
                                                << QList<int>{} << QStringList{};
@@ -53,25 +53,25 @@ void DataToolTest::checkFindings_data()
     QTest::newRow("bad count and picture") << DataFile({key, "H", "40000", "1", "99", "x"}) << QList<int>{2, 4}
                                            << QStringList{"count value is not a number", "picture index"};
     QTest::newRow("empty heading") << DataFile({key, "", "5", "1", "2", "x"}) << QList<int>{1} << QStringList{"empty heading"};
-    QTest::newRow("duplicate") << DataFile(CategoryLines({"Same joke", "Other", "Same joke"})) << QList<int>{7}
+    QTest::newRow("duplicate") << DataFile(CategoryLines("Heading", {"Same joke", "Other", "Same joke"}, 3, 4)) << QList<int>{7}
                                << QStringList{"entry 3: duplicate of entry 1 (line 5)"};
-    QTest::newRow("duplicate behind the adult mark") << DataFile(CategoryLines({"Same joke", "~Same joke"})) << QList<int>{6}
+    QTest::newRow("duplicate behind the adult mark") << DataFile(CategoryLines("Heading", {"Same joke", "~Same joke"}, 3, 4)) << QList<int>{6}
                                                      << QStringList{"entry 2: duplicate of entry 1"};
-    QTest::newRow("empty entry") << DataFile(CategoryLines({"One", "", "Three"})) << QList<int>{6}
+    QTest::newRow("empty entry") << DataFile(CategoryLines("Heading", {"One", "", "Three"}, 3, 4)) << QList<int>{6}
                                  << QStringList{"entry 2: empty"};
-    QTest::newRow("entry showing nothing") << DataFile(CategoryLines({"~", "  <CR> ", "Fine"})) << QList<int>{5, 6}
+    QTest::newRow("entry showing nothing") << DataFile(CategoryLines("Heading", {"~", "  <CR> ", "Fine"}, 3, 4)) << QList<int>{5, 6}
                                            << QStringList{"entry 1: shows no text", "entry 2: shows no text"};
-    QTest::newRow("5 parts") << DataFile(CategoryLines({"a<CR>b<CR>c<CR>d<CR>e"})) << QList<int>{5}
+    QTest::newRow("5 parts") << DataFile(CategoryLines("Heading", {"a<CR>b<CR>c<CR>d<CR>e"}, 3, 4)) << QList<int>{5}
                              << QStringList{"entry 1: 5 parts; only the first 4 are shown"};
-    QTest::newRow("control character") << DataFile(CategoryLines({"Ring\x07 ring"})) << QList<int>{5}
+    QTest::newRow("control character") << DataFile(CategoryLines("Heading", {"Ring\x07 ring"}, 3, 4)) << QList<int>{5}
                                        << QStringList{"entry 1: control character 0x07 at column 5"};
-    QTest::newRow("several tabs") << DataFile(CategoryLines({"a\tb\tc"})) << QList<int>{5}
+    QTest::newRow("several tabs") << DataFile(CategoryLines("Heading", {"a\tb\tc"}, 3, 4)) << QList<int>{5}
                                   << QStringList{"control character 0x09 at column 2 (2 in the line)"};
     QTest::newRow("control character in the heading") << DataFile({key, "H\x1B", "5", "1", "2", "x"}) << QList<int>{1}
                                                       << QStringList{"control character 0x1B at column 2"};
-    QTest::newRow("undefined byte") << DataFile(CategoryLines({"fine", "odd \x81 byte"})) << QList<int>{6}
+    QTest::newRow("undefined byte") << DataFile(CategoryLines("Heading", {"fine", "odd \x81 byte"}, 3, 4)) << QList<int>{6}
                                     << QStringList{"entry 2: byte 0x81 at column 5 is not a Windows-1252 character"};
-    QTest::newRow("every undefined byte") << DataFile(CategoryLines({"\x81\x8D\x8F\x90\x9D"})) << QList<int>{5}
+    QTest::newRow("every undefined byte") << DataFile(CategoryLines("Heading", {"\x81\x8D\x8F\x90\x9D"}, 3, 4)) << QList<int>{5}
                                           << QStringList{"byte 0x81 at column 1 is not a Windows-1252 character (5 in the line)"};
     QTest::newRow("several problems, in line order")
         << DataFile({key, "H", "6", "1", "70", "dup", "dup<CR>1<CR>2<CR>3<CR>4\x01", "dup"}) << QList<int>{2, 4, 6, 6, 7}
@@ -119,9 +119,9 @@ void DataToolTest::checkFolder()
     using fixture::DataFile;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat10.dat")), DataFile(CategoryLines({"a", "a"}))));
-    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat2.dat")), DataFile(CategoryLines({"", "b"}))));
-    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat1.dat")), DataFile(CategoryLines({"fine", "also fine"}))));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat10.dat")), DataFile(CategoryLines("Heading", {"a", "a"}, 3, 4))));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat2.dat")), DataFile(CategoryLines("Heading", {"", "b"}, 3, 4))));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat1.dat")), DataFile(CategoryLines("Heading", {"fine", "also fine"}, 3, 4))));
     // Not data files by name: never read.
     QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("cat3.txt")), "J"));
     QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("notes.dat")), "J"));
@@ -149,7 +149,7 @@ void DataToolTest::checkMissingPaths()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString good = dir.filePath(QStringLiteral("cat1.dat"));
-    QVERIFY(fixture::WriteBytes(good, fixture::DataFile(fixture::CategoryLines({"fine"}))));
+    QVERIFY(fixture::WriteBytes(good, fixture::DataFile(fixture::CategoryLines("Heading", {"fine"}, 3, 4))));
     const QString missing = dir.filePath(QStringLiteral("cat99.dat"));
     const QString emptyFolder = dir.filePath(QStringLiteral("empty"));
     QVERIFY(QDir().mkdir(emptyFolder));

@@ -40,7 +40,7 @@ void DataToolTest::unwritableStandardOutput()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString packed = dir.filePath(QStringLiteral("cat1.dat"));
-    QVERIFY(fixture::WriteBytes(packed, fixture::DataFile(fixture::CategoryLines({"An entry"}))));
+    QVERIFY(fixture::WriteBytes(packed, fixture::DataFile(fixture::CategoryLines("Heading", {"An entry"}, 3, 4))));
 
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -141,7 +141,7 @@ void DataToolTest::failedRunLeavesOutput()
     QVERIFY(dir.isValid());
     const QString sourcePath = dir.filePath(QStringLiteral("source.txt"));
     const QString outPath = dir.filePath(QStringLiteral("cat3.dat"));
-    const QByteArray precious = fixture::DataFile(fixture::CategoryLines({"keep me"}));
+    const QByteArray precious = fixture::DataFile(fixture::CategoryLines("Heading", {"keep me"}, 3, 4));
     QVERIFY(fixture::WriteBytes(outPath, precious));
     if (!source.isEmpty())
         QVERIFY(fixture::WriteBytes(sourcePath, source));

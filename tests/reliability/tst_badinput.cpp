@@ -10,9 +10,9 @@
 #include "content/datakey.h"
 #include "content/loader.h"
 #include "inputfixture.h"
-#include "reports/reportfixture.h"
 #include "result/entrynumber.h"
-#include "result/presentfixture.h"
+#include "support/presentfixture.h"
+#include "support/reportfixture.h"
 #include "support/urlcatcher.h"
 
 #include <QBuffer>
@@ -35,29 +35,20 @@ namespace {
 const QString kCorrupt7 = QStringLiteral("Oops! Data file corruption in file /data/cat7.dat");
 const QString kMissing7 = QStringLiteral("Oops! Data file not found /data/cat7.dat");
 
-// Category 7 as the main fixture writes it: 7 entries, count value 11.
-std::vector<QByteArray> goodLines7()
-{
-    std::vector<QByteArray> entries;
-    for (int k = 1; k <= 7; ++k)
-        entries.push_back("Entry " + QByteArray::number(k) + " of 7");
-    return fixture::CategoryLines("Heading 7", entries, fixture::LeftPictureOf(7), fixture::RightPictureOf(7));
-}
-
-QByteArray fileOf(const std::vector<QByteArray>& lines) { return Crypt::ScrambleLines(lines, DataFileKey); }
-
+// Category 7 as the main fixture writes it (7 entries, count value 11), with
+// one line replaced.
 QByteArray withLine(int line, const QByteArray& text)
 {
-    auto lines = goodLines7();
+    auto lines = MainWindow::categoryLines(7);
     lines[std::size_t(line)] = text;
-    return fileOf(lines);
+    return fixture::DataFile(lines);
 }
 
 QByteArray firstLines(int count)
 {
-    auto lines = goodLines7();
+    auto lines = MainWindow::categoryLines(7);
     lines.resize(std::size_t(count));
-    return fileOf(lines);
+    return fixture::DataFile(lines);
 }
 
 QByteArray pngBytes(QSize size)
@@ -78,13 +69,6 @@ QByteArray randomBytes(int size, quint32 seed)
     for (char& b : bytes)
         b = char(random.bounded(256));
     return bytes;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // The checksum of PNG chunks.
@@ -135,12 +119,12 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("0 bytes") << QByteArray();
         QTest::newRow("1 byte") << QByteArray("J");
-        QTest::newRow("wrong key") << Crypt::ScrambleLines(goodLines7(), "A different key, also 38 characters..");
-        QByteArray oneOff(DataFileKey.data(), qsizetype(DataFileKey.size()));
+        QTest::newRow("wrong key") << Crypt::ScrambleLines(MainWindow::categoryLines(7), "A different key, also 38 characters..");
+        QByteArray oneOff = fixture::Key();
         oneOff[10] = char(oneOff[10] ^ 1);
         QTest::newRow("key with one character changed") << withLine(0, oneOff);
-        QTest::newRow("key in capitals") << withLine(0, QByteArray(DataFileKey.data()).toUpper());
-        QTest::newRow("key with a trailing blank") << withLine(0, QByteArray(DataFileKey.data()) + ' ');
+        QTest::newRow("key in capitals") << withLine(0, fixture::Key().toUpper());
+        QTest::newRow("key with a trailing blank") << withLine(0, fixture::Key() + ' ');
         QTest::newRow("only the key line") << firstLines(1);
         QTest::newRow("header lines missing") << firstLines(3);
         QTest::newRow("picture lines missing") << firstLines(4);
@@ -192,13 +176,13 @@ private slots:
         QTest::newRow("count below the last line") << withLine(2, "6") << "6" << true << "Entry 1 of 7";
         QTest::newRow("count with leading zeros") << withLine(2, "00011") << "11" << true << "Entry 1 of 7";
         QTest::newRow("lead byte 0") << [] {
-            QByteArray f = fileOf(goodLines7());
+            QByteArray f = fixture::DataFile(MainWindow::categoryLines(7));
             f[0] = 0;
             return f;
         }() << "11" << true << "Entry 1 of 7";
-        QTest::newRow("CR LF after the last line") << fileOf(goodLines7()) + [] {
+        QTest::newRow("CR LF after the last line") << fixture::DataFile(MainWindow::categoryLines(7)) + [] {
             QByteArray pair("\r\n");
-            Crypt::ScrambleBytes(pair.data(), 2, DataFileKey, fileOf(goodLines7()).size() - 1);
+            Crypt::ScrambleBytes(pair.data(), 2, DataFileKey, fixture::DataFile(MainWindow::categoryLines(7)).size() - 1);
             return pair;
         }() << "11" << true << "Entry 1 of 7";
         QTest::newRow("lone CR and LF in an entry") << withLine(5, "one\rtwo\nthree") << "11" << true
@@ -261,11 +245,7 @@ private slots:
         QCOMPARE(main.recorder.endRequests, 0);
         QCOMPARE(AboutForm().lblCount[7]->text(), QString());
         // The total leaves category 7 out.
-        int total = 0;
-        for (int i = 1; i <= 35; ++i)
-            if (IsStoredCategory(i) && i != 7)
-                total += i + 4;
-        QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(total)));
+        QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(MainWindow::fixtureTotal(7))));
 
         pick7(main);
         QCOMPARE(main.recorder.messages, (QStringList{kMissing7, kMissing7}));
@@ -340,7 +320,7 @@ private slots:
         QMap<QString, QByteArray> before;
         MainWindow main([&](const AppFolder& app) {
             fixture::WriteCategoriesAndPictures(app);
-            auto lines = goodLines7();
+            auto lines = MainWindow::categoryLines(7);
             lines[3] = QByteArray::number(jpeg);
             lines[4] = QByteArray::number(gif);
             app.writeLines(7, lines);
@@ -359,15 +339,15 @@ private slots:
             if (what == QLatin1String("missing")) {
                 QVERIFY(QFile::remove(jpegFile));
             } else if (what == QLatin1String("empty")) {
-                writeFile(jpegFile, {});
+                QVERIFY(fixture::WriteBytes(jpegFile, {}));
             } else if (what == QLatin1String("halfjpeg")) {
-                writeFile(jpegFile, jpegBytes.left(jpegBytes.size() / 2));
+                QVERIFY(fixture::WriteBytes(jpegFile, jpegBytes.left(jpegBytes.size() / 2)));
             } else if (what == QLatin1String("jpeghead")) {
-                writeFile(jpegFile, jpegBytes.left(20));
+                QVERIFY(fixture::WriteBytes(jpegFile, jpegBytes.left(20)));
             } else if (what == QLatin1String("badgif")) {
-                writeFile(gifFile, "GIF00a" + randomBytes(200, 3));
+                QVERIFY(fixture::WriteBytes(gifFile, "GIF00a" + randomBytes(200, 3)));
             } else if (what == QLatin1String("random")) {
-                writeFile(jpegFile, randomBytes(3000, 5));
+                QVERIFY(fixture::WriteBytes(jpegFile, randomBytes(3000, 5)));
             } else if (what == QLatin1String("folder")) {
                 QVERIFY(QFile::remove(jpegFile));
                 QVERIFY(QDir().mkdir(jpegFile));
@@ -380,9 +360,9 @@ private slots:
                 const quint32 crc = crc32(QByteArrayView(png).sliced(12, 17));
                 for (int i = 0; i < 4; ++i)
                     png[29 + i] = char(crc >> (24 - 8 * i));
-                writeFile(jpegFile, png);
+                QVERIFY(fixture::WriteBytes(jpegFile, png));
             } else if (what == QLatin1String("png")) {
-                writeFile(jpegFile, pngBytes(QSize(70, 65)));
+                QVERIFY(fixture::WriteBytes(jpegFile, pngBytes(QSize(70, 65))));
             }
             before = Snapshot(app.path());
         });
@@ -426,7 +406,7 @@ private slots:
         else if (what == QLatin1String("dangling"))
             QVERIFY(QFile::link(main.app.path() + QStringLiteral("/gone.pdf"), path));
         else if (what == QLatin1String("empty"))
-            writeFile(path, {});
+            QVERIFY(fixture::WriteBytes(path, {}));
         const auto before = Snapshot(main.app.path());
         UrlCatcher catcher;
         main.form->imgInstructions_Click();
@@ -456,7 +436,7 @@ private slots:
         if (what == QLatin1String("folder")) {
             QVERIFY(fixture::SetMode(main.app.path(), fixture::kOpenFolder));
         } else if (what == QLatin1String("readonly")) {
-            writeFile(report, "an earlier report\r\n");
+            QVERIFY(fixture::WriteBytes(report, "an earlier report\r\n"));
             QVERIFY(fixture::SetMode(report, fixture::kReadOnly));
         } else if (what == QLatin1String("tadafolder")) {
             QVERIFY(QDir().mkdir(report));

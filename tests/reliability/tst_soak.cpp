@@ -9,9 +9,9 @@
 #include "content/loader.h"
 #include "platform/random.h"
 #include "reports/frmsearch.h"
-#include "reports/reportfixture.h"
 #include "reports/search.h"
-#include "result/presentfixture.h"
+#include "support/presentfixture.h"
+#include "support/reportfixture.h"
 #include "tools/datatool/source.h"
 #include "tools/datatool/synth.h"
 
@@ -97,7 +97,8 @@ private slots:
                     QCOMPARE(int(gCurrentLine), line == kFirstEntryLine ? int(gCurrentCount) : line - 1);
                 }
                 SearchCategory(std::int16_t(category), texts.at(round % texts.size()));
-                QVERIFY(fixture::ResultLines().size() >= 1);
+                // The list starts with the heading line, as the search writes it.
+                QCOMPARE(fixture::ResultLines().value(0), gCurrentHeading + QLatin1Char('-'));
                 // Return empties the list, which would otherwise grow by design.
                 SearchForm().cmdCancel_Click();
             }

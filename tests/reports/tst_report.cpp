@@ -1,10 +1,10 @@
 #include "app/appinfo.h"
 #include "app/catalogue.h"
 #include "content/loader.h"
-#include "reportfixture.h"
 #include "reports/report.h"
 #include "result/present.h"
 #include "support/mainfixture.h"
+#include "support/reportfixture.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -432,9 +432,7 @@ private slots:
     {
         MainWindow main;
         main.recorder.messages.clear();
-        const QByteArray key(DataFileKey.data(), qsizetype(DataFileKey.size()));
-        gCategoryLines = TextLines::Split(key + "\r\nShort one\r\n10\r\n0\r\n1\r\nalpha\r\nbeta\r\n");
-        gLoadedCategory = 1;
+        fixture::CacheCategory(1, {fixture::Key(), "Short one", "10", "0", "1", "alpha", "beta"});
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
         main.form->imgPrint_Click();

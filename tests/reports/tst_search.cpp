@@ -3,9 +3,9 @@
 #include "content/codepage.h"
 #include "content/format.h"
 #include "content/loader.h"
-#include "reportfixture.h"
 #include "result/present.h"
 #include "support/mainfixture.h"
+#include "support/reportfixture.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -196,9 +196,7 @@ private slots:
     void runEndsAtTheCountValue()
     {
         MainWindow main;
-        const QByteArray key(DataFileKey.data(), qsizetype(DataFileKey.size()));
-        gCategoryLines = TextLines::Split(key + "\r\nShort one\r\n6\r\n0\r\n1\r\nalpha\r\nbeta\r\ngamma\r\n");
-        gLoadedCategory = 1;
+        fixture::CacheCategory(1, {fixture::Key(), "Short one", "6", "0", "1", "alpha", "beta", "gamma"});
         search(main, {1}, QStringLiteral("a"));
         QCOMPARE(ResultLines(), (QStringList{"Short one-", "5 - alpha", "6 - beta"}));
     }
@@ -359,9 +357,7 @@ private slots:
     void countBeyondTheStoredLines()
     {
         MainWindow main;
-        const QByteArray key(DataFileKey.data(), qsizetype(DataFileKey.size()));
-        gCategoryLines = TextLines::Split(key + "\r\nShort one\r\n900\r\n0\r\n1\r\nalpha\r\nbeta\r\n");
-        gLoadedCategory = 1;
+        fixture::CacheCategory(1, {fixture::Key(), "Short one", "900", "0", "1", "alpha", "beta"});
         search(main, {1}, QStringLiteral("a"));
         QCOMPARE(ResultLines(), (QStringList{"Short one-", "5 - alpha", "6 - beta"}));
     }

@@ -1,7 +1,7 @@
 #include "app/catalogue.h"
 #include "app/frmabout.h"
-#include "reportfixture.h"
 #include "support/mainfixture.h"
+#include "support/reportfixture.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>

@@ -5,42 +5,22 @@
 #include "content/loader.h"
 #include "generators/corporatebs.h"
 #include "generators/quillory.h"
-#include "result/presentfixture.h"
+#include "support/presentfixture.h"
 
 #include <QtTest>
 
 using fixture::EntryText;
 using fixture::kAlmostOne;
+using fixture::OpenBothToolSets;
 using fixture::PictureSize;
+using fixture::ToolsHidden;
+using fixture::WithCategory;
 
 namespace {
 
 QSize shownSize(const QLabel* image) { return image->pixmap().size(); }
 
 QPoint expectedPlace(const QWidget& main) { return main.pos() + QPoint(Px(6700), Px(4850)); }
-
-void openBothToolSets(frmResult& result)
-{
-    result.imgRight_Click();
-    result.lblHeading_Click();
-    QVERIFY(!result.txtEntry->isHidden() && !result.txtSearch->isHidden());
-}
-
-bool toolsHidden(const frmResult& result)
-{
-    return result.txtEntry->isHidden() && result.cmdViewIt->isHidden() && result.txtSearch->isHidden() &&
-           result.cmdSearch->isHidden();
-}
-
-// Writes the fixture categories and pictures, then replaces category n by one
-// holding exactly the given entries.
-std::function<void(const fixture::AppFolder&)> withCategory(int n, std::vector<QByteArray> entries)
-{
-    return [n, entries](const fixture::AppFolder& app) {
-        fixture::WriteCategoriesAndPictures(app);
-        app.writeCategory(n, "Odds and ends", entries, 4, 5);
-    };
-}
 
 } // namespace
 
@@ -182,7 +162,7 @@ private slots:
         QFETCH(bool, full);
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
-        fixture::MainWindow main(withCategory(3, {stored}), full ? QStringLiteral("/full") : QString());
+        fixture::MainWindow main(WithCategory(3, "Odds and ends", {stored}, 4, 5), full ? QStringLiteral("/full") : QString());
         QCOMPARE(gAdultMode, full);
         fixture::RandomFeed feed({0.3f, 0.3f});
         for (bool spin : {false, true}) {
@@ -199,7 +179,7 @@ private slots:
     // A refused entry leaves the parts of the entry shown before it.
     void refusedEntryKeepsParts()
     {
-        fixture::MainWindow main(withCategory(3, {"Keep<CR>These", "~Not for kids"}));
+        fixture::MainWindow main(WithCategory(3, "Odds and ends", {"Keep<CR>These", "~Not for kids"}, 4, 5));
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(3);
         QCOMPARE(ResultForm().lblResult->text(), QStringLiteral("Keep\r\nThese"));
@@ -215,7 +195,7 @@ private slots:
         QByteArray longEntry;
         for (int i = 0; i < 200; ++i)
             longEntry += "word" + QByteArray::number(i) + ' ';
-        fixture::MainWindow main(withCategory(3, {longEntry}));
+        fixture::MainWindow main(WithCategory(3, "Odds and ends", {longEntry}, 4, 5));
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(3);
         const QLabel* label = ResultForm().lblResult;
@@ -232,7 +212,7 @@ private slots:
         fixture::RandomFeed feed({0.0f, 0.0f});
         main.form->lblChoose_Click(2);
         frmResult& result = ResultForm();
-        openBothToolSets(result);
+        QVERIFY(OpenBothToolSets(result));
         result.txtSearch->setText(QStringLiteral("typed"));
         AboutForm().show();
 
@@ -240,7 +220,7 @@ private slots:
         QVERIFY(!AboutForm().isVisible());
         QVERIFY(result.isVisible());
         QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 4"));
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QVERIFY(result.txtSearch->text().isEmpty());
     }
 
@@ -286,7 +266,7 @@ private slots:
         fixture::RandomFeed feed({0.5f});
         main.form->lblChoose_Click(6);
         QCOMPARE(gCurrentLine, std::int16_t(8));
-        openBothToolSets(result);
+        QVERIFY(OpenBothToolSets(result));
         result.hide();
         main.form->move(60, 25);
         QFile::remove(main.app.dataFile(4));
@@ -295,7 +275,7 @@ private slots:
         QCOMPARE(main.recorder.messages.size(), 1);
         QVERIFY(result.isVisible());
         QCOMPARE(result.pos(), expectedPlace(*main.form));
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QCOMPARE(gCurrentCategory, std::int16_t(6));
         QCOMPARE(gCurrentLine, std::int16_t(8));
         QCOMPARE(gCurrentCount, std::int16_t(10));
@@ -318,7 +298,7 @@ private slots:
     {
         QFETCH(bool, earlier);
         QFETCH(bool, spin);
-        fixture::MainWindow main(withCategory(4, {}));
+        fixture::MainWindow main(WithCategory(4, "Odds and ends", {}, 4, 5));
         frmResult& result = ResultForm();
         fixture::RandomFeed feed({0.0f});
         if (earlier) {

@@ -1,24 +1,18 @@
 // The result window: layout, tool reset, arrows, info line, entry number and
 // search tools, copy, close, and the main window's two timers that serve it.
 #include "platform/desktop.h"
-#include "result/presentfixture.h"
+#include "support/presentfixture.h"
 
 #include <QClipboard>
 #include <QtTest>
 
+using fixture::DrawOf;
 using fixture::EntryText;
 using fixture::kAlmostOne;
+using fixture::ToolsHidden;
+using fixture::WithCategory;
 
 namespace {
-
-// r that draws entry k (1-based) of a category with n entries.
-float drawOf(int k, int n) { return (float(k) - 0.5f) / float(n); }
-
-bool toolsHidden(const frmResult& result)
-{
-    return result.txtEntry->isHidden() && result.cmdViewIt->isHidden() && result.txtSearch->isHidden() &&
-           result.cmdSearch->isHidden();
-}
 
 QWidget* control(frmResult& r, const QString& name)
 {
@@ -34,15 +28,6 @@ QWidget* control(frmResult& r, const QString& name)
             return w;
     }
     qFatal("no control %s", qPrintable(name));
-}
-
-std::function<void(const fixture::AppFolder&)> withCategory(int n, const QByteArray& heading,
-                                                            std::vector<QByteArray> entries)
-{
-    return [n, heading, entries](const fixture::AppFolder& app) {
-        fixture::WriteCategoriesAndPictures(app);
-        app.writeCategory(n, heading, entries, 6, 7);
-    };
 }
 
 std::vector<QByteArray> numbered(const char* stem, int count)
@@ -160,7 +145,7 @@ private slots:
         QCOMPARE(result.lblHeading->toolTip(), QStringLiteral("Search"));
         QCOMPARE(result.lblResult->toolTip(), QStringLiteral("Click to copy to clipboard"));
 
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QVERIFY(result.picRiddle->isHidden());
     }
 
@@ -170,14 +155,13 @@ private slots:
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(6);
         frmResult& result = ResultForm();
-        result.imgRight_Click();
-        result.lblHeading_Click();
+        fixture::OpenBothToolSets(result);
         result.txtSearch->setText(QStringLiteral("needle"));
         result.txtEntry->setText(QStringLiteral("3"));
         const QString text = result.lblResult->text();
 
         ResetResultTools();
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QVERIFY(result.txtSearch->text().isEmpty());
         QCOMPARE(result.txtEntry->text(), QStringLiteral("3"));
         QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 6"));
@@ -208,7 +192,7 @@ private slots:
         QFETCH(bool, forward);
         QFETCH(int, expected);
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
-        fixture::RandomFeed feed({drawOf(start, category)});
+        fixture::RandomFeed feed({DrawOf(start, category)});
         main.form->lblChoose_Click(category);
         frmResult& result = ResultForm();
         QCOMPARE(gCurrentLine, std::int16_t(start + 4));
@@ -224,7 +208,7 @@ private slots:
     // An arrow step to another riddle covers its answer again; a go-to does not.
     void riddleCoveredAgain()
     {
-        fixture::MainWindow main(withCategory(17, "Riddles", {"Q1?<CR>A1", "Q2?<CR>A2", "Q3?<CR>A3"}));
+        fixture::MainWindow main(WithCategory(17, "Riddles", {"Q1?<CR>A1", "Q2?<CR>A2", "Q3?<CR>A3"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(17);
         frmResult& result = ResultForm();
@@ -275,7 +259,7 @@ private slots:
         QFETCH(int, dx);
         QFETCH(int, dy);
         QFETCH(bool, revealed);
-        fixture::MainWindow main(withCategory(17, "Riddles", {"Why?<CR>Because"}));
+        fixture::MainWindow main(WithCategory(17, "Riddles", {"Why?<CR>Because"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->show();
         main.form->lblChoose_Click(category);
@@ -294,7 +278,7 @@ private slots:
     // The same with the main window's own 10 ms timer.
     void riddlePollRunsByItself()
     {
-        fixture::MainWindow main(withCategory(17, "Riddles", {"Why?<CR>Because"}));
+        fixture::MainWindow main(WithCategory(17, "Riddles", {"Why?<CR>Because"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->show();
         QVERIFY(main.form->tmrMousOver.isActive());
@@ -309,7 +293,7 @@ private slots:
 
     void infoLine()
     {
-        fixture::MainWindow main(withCategory(31, "Wise Words", numbered("Saying ", 100)));
+        fixture::MainWindow main(WithCategory(31, "Wise Words", numbered("Saying ", 100), 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(31);
         frmResult& result = ResultForm();
@@ -382,7 +366,7 @@ private slots:
         QFETCH(int, how);
         QFETCH(int, entry);
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
-        fixture::RandomFeed feed({drawOf(5, 20)});
+        fixture::RandomFeed feed({DrawOf(5, 20)});
         main.form->show();
         main.form->lblChoose_Click(20);
         frmResult& result = ResultForm();
@@ -422,7 +406,7 @@ private slots:
         result.cmdViewIt_Click();
         QCOMPARE(gCurrentLine, std::int16_t(5));
         QCOMPARE(result.lblResult->text(), EntryText(1, 8));
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
     }
 
     // The search tools show, keep their text and do nothing more.
@@ -512,7 +496,7 @@ private slots:
         QCOMPARE(result.lblHeading->text(), heading);
         QCOMPARE(gCurrentLine, std::int16_t(5 + 1));
         QCOMPARE(gCurrentCount, std::int16_t(10));
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QVERIFY(result.lblInfo->text().isEmpty());
         QVERIFY(!main.form->tmrTimeout.isActive());
         QCOMPARE(result.lblResult->height(), Px(4050));
@@ -528,13 +512,12 @@ private slots:
         main.form->show();
         main.form->lblChoose_Click(9);
         frmResult& result = ResultForm();
-        result.imgRight_Click();
-        result.lblHeading_Click();
+        fixture::OpenBothToolSets(result);
         result.txtSearch->setText(QStringLiteral("left over"));
 
         QTest::mouseClick(result.picMain, Qt::LeftButton, {}, QPoint(Px(400), Px(5000)));
         QVERIFY(!result.isVisible());
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
         QVERIFY(result.txtSearch->text().isEmpty());
         QCOMPARE(gCurrentCategory, std::int16_t(9));
         QCOMPARE(gCurrentLine, std::int16_t(5));
@@ -543,7 +526,7 @@ private slots:
         result.hide();
         main.form->lblChoose_Click(9);
         QVERIFY(result.isVisible());
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
     }
 
     // A click on the bare wheel dismisses the result and its tools.
@@ -554,11 +537,10 @@ private slots:
         main.form->show();
         main.form->lblChoose_Click(9);
         frmResult& result = ResultForm();
-        result.imgRight_Click();
-        result.lblHeading_Click();
+        fixture::OpenBothToolSets(result);
         main.form->imgWheel_Click();
         QVERIFY(!result.isVisible());
-        QVERIFY(toolsHidden(result));
+        QVERIFY(ToolsHidden(result));
     }
 };
 

@@ -1,8 +1,8 @@
 // The first spin after start-up, on the real timers: the light starts at 0,
 // so the fast phase takes one tick more than every later spin.
 #include "app/spin.h"
-#include "result/presentfixture.h"
 #include "spin/spindriver.h"
+#include "support/presentfixture.h"
 
 #include <QtTest>
 

@@ -2,20 +2,18 @@
 // on SPIN, what runs inside the spin, and how a spin always ends.
 #include "app/spin.h"
 #include "platform/random.h"
-#include "result/presentfixture.h"
 #include "spin/spindriver.h"
+#include "support/presentfixture.h"
 
 #include <QtTest>
 
+using fixture::DrawOf;
 using fixture::kAlmostOne;
 using fixture::LitLamp;
 using fixture::RunSpin;
 using fixture::SpinRun;
 
 namespace {
-
-// r that makes the spin draw category t.
-float targetDraw(int t) { return (float(t) - 0.5f) / 35.0f; }
 
 int countOf(const QList<int>& values, int value) { return int(values.count(value)); }
 
@@ -49,8 +47,8 @@ private slots:
         QTest::newRow("target 1") << 0.0f << 1 << false << "Heading 1" << 2250;
         QTest::newRow("target 35") << kAlmostOne << 35 << false << "Heading 35" << 2250;
         QTest::newRow("target 18, by the SPIN label") << 0.5f << 18 << true << "Heading 18" << 2250;
-        QTest::newRow("riddles") << targetDraw(17) << 17 << false << "Heading 17" << 750;
-        QTest::newRow("corporate phrase") << targetDraw(29) << 29 << true << "Corporate BS" << 4050;
+        QTest::newRow("riddles") << DrawOf(17, 35) << 17 << false << "Heading 17" << 750;
+        QTest::newRow("corporate phrase") << DrawOf(29, 35) << 29 << true << "Corporate BS" << 4050;
     }
     void laterSpin()
     {
@@ -117,7 +115,7 @@ private slots:
         main.form->show();
         frmMain& form = *main.form;
         int draws = 0;
-        const float values[] = {targetDraw(12), 0.0f, 0.0f};
+        const float values[] = {DrawOf(12, 35), 0.0f, 0.0f};
         platform::SetRndFeed([&] { return values[std::min(draws++, 2)]; });
         frmResult& result = ResultForm();
         QString headingDuring;
@@ -150,11 +148,10 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         main.form->show();
-        fixture::RandomFeed feed({0.0f, targetDraw(2), 0.0f});
+        fixture::RandomFeed feed({0.0f, DrawOf(2, 35), 0.0f});
         main.form->lblChoose_Click(3);
         frmResult& result = ResultForm();
-        result.imgRight_Click();
-        result.lblHeading_Click();
+        fixture::OpenBothToolSets(result);
         result.txtSearch->setText(QStringLiteral("typed"));
         QVERIFY(result.isVisible());
         bool hidden = false, toolsHidden = false, searchEmpty = false;
@@ -162,8 +159,7 @@ private slots:
 
         RunSpin(*main.form, main.form->imgSpin, [&] {
             hidden = !result.isVisible();
-            toolsHidden = result.txtEntry->isHidden() && result.cmdViewIt->isHidden() &&
-                          result.txtSearch->isHidden() && result.cmdSearch->isHidden();
+            toolsHidden = fixture::ToolsHidden(result);
             searchEmpty = result.txtSearch->text().isEmpty();
             litAtStart = LitLamp(*main.form);
         });
@@ -212,7 +208,7 @@ private slots:
         main.form->show();
         frmResult& result = ResultForm();
         const int target = failure == 2 ? 4 : 9;
-        std::deque<float> draws{targetDraw(target), 0.0f};
+        std::deque<float> draws{DrawOf(target, 35), 0.0f};
         if (earlier)
             draws.push_front(0.0f);
         fixture::RandomFeed feed(draws);

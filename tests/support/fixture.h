@@ -8,6 +8,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -17,15 +18,49 @@
 
 namespace fixture {
 
+// The key line every data file starts with.
+inline QByteArray Key()
+{
+    return QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size()));
+}
+
+// Decoded lines scrambled into a data file, exactly as given.
+inline QByteArray DataFile(const std::vector<QByteArray>& lines, char lead = 'J')
+{
+    return Crypt::ScrambleLines(lines, DataFileKey, lead);
+}
+
 // The decoded lines of a well-formed category file.
 inline std::vector<QByteArray> CategoryLines(const QByteArray& heading, const std::vector<QByteArray>& entries,
                                              int left = 0, int right = 1)
 {
-    std::vector<QByteArray> lines{QByteArray(DataFileKey.data(), qsizetype(DataFileKey.size())), heading,
-                                  QByteArray::number(qsizetype(entries.size()) + 4), QByteArray::number(left),
-                                  QByteArray::number(right)};
+    std::vector<QByteArray> lines{Key(), heading, QByteArray::number(qsizetype(entries.size()) + 4),
+                                  QByteArray::number(left), QByteArray::number(right)};
     lines.insert(lines.end(), entries.begin(), entries.end());
     return lines;
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Puts category n straight into the cache, as if loaded from the given
+// decoded lines (which need not pass the loader's checks).
+inline void CacheCategory(int n, const std::vector<QByteArray>& lines)
+{
+    QByteArray buffer;
+    for (const QByteArray& line : lines)
+        buffer += line + "\r\n";
+    gCategoryLines = TextLines::Split(buffer);
+    gLoadedCategory = std::int16_t(n);
 }
 
 // A temporary program folder that becomes gAppPath while it lives; the
@@ -54,13 +89,12 @@ public:
 
     void writeRaw(int n, const QByteArray& bytes) const
     {
-        QFile f(dataFile(n));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        if (!WriteBytes(dataFile(n), bytes))
             qFatal("cannot write fixture %s", qPrintable(dataFile(n)));
     }
     void writeLines(int n, const std::vector<QByteArray>& lines, char lead = 'J') const
     {
-        writeRaw(n, Crypt::ScrambleLines(lines, DataFileKey, lead));
+        writeRaw(n, DataFile(lines, lead));
     }
     void writeCategory(int n, const QByteArray& heading, const std::vector<QByteArray>& entries, int left = 0,
                        int right = 1) const
@@ -118,5 +152,8 @@ private:
 
 // The largest float below 1.
 inline constexpr float kAlmostOne = 0.99999994f;
+
+// The random value that draws item k (1-based) of n.
+inline float DrawOf(int k, int n) { return (float(k) - 0.5f) / float(n); }
 
 } // namespace fixture

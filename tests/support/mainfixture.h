@@ -1,12 +1,20 @@
 #pragma once
 // A started main window over a fixture program folder, for window tests.
+#include "app/catalogue.h"
 #include "app/frmmain.h"
 #include "platform/desktop.h"
 #include "support/fixture.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace fixture {
+
+// The pictures and entry texts MainWindow::writeEveryCategory gives category i.
+inline int LeftPictureOf(int i) { return 2 * (i - 1) % 68; }
+inline int RightPictureOf(int i) { return (2 * i - 1) % 68; }
+inline QString EntryText(int k, int of) { return QStringLiteral("Entry %1 of %2").arg(k).arg(of); }
 
 class MainWindow {
 public:
@@ -38,11 +46,28 @@ public:
         for (int i = 1; i <= 35; ++i) {
             if (i == 29 || i == 30)
                 continue;
-            std::vector<QByteArray> entries;
-            for (int k = 1; k <= i; ++k)
-                entries.push_back(QByteArray("Entry ") + QByteArray::number(k) + " of " + QByteArray::number(i));
-            app.writeCategory(i, "Heading " + QByteArray::number(i), entries, 2 * (i - 1) % 68, (2 * i - 1) % 68);
+            app.writeLines(i, categoryLines(i));
         }
+    }
+
+    // The decoded lines writeEveryCategory gives category i.
+    static std::vector<QByteArray> categoryLines(int i)
+    {
+        std::vector<QByteArray> entries;
+        for (int k = 1; k <= i; ++k)
+            entries.push_back(EntryText(k, i).toLatin1());
+        return CategoryLines("Heading " + QByteArray::number(i), entries, LeftPictureOf(i), RightPictureOf(i));
+    }
+
+    // The collection's total as the About window sums it: the count values of
+    // the stored categories, optionally without one of them.
+    static int fixtureTotal(int without = 0)
+    {
+        int total = 0;
+        for (int i = 1; i <= 35; ++i)
+            if (IsStoredCategory(i) && i != without)
+                total += i + 4;
+        return total;
     }
 
     AppFolder app;

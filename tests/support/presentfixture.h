@@ -51,11 +51,30 @@ inline void WriteCategoriesAndPictures(const AppFolder& app)
     WritePictures();
 }
 
-// The pictures MainWindow::writeEveryCategory gives category i.
-inline int LeftPictureOf(int i) { return 2 * (i - 1) % 68; }
-inline int RightPictureOf(int i) { return (2 * i - 1) % 68; }
+// The fixture categories and pictures, with category n replaced by one
+// holding exactly the given entries.
+inline std::function<void(const AppFolder&)> WithCategory(int n, const QByteArray& heading,
+                                                          std::vector<QByteArray> entries, int left, int right)
+{
+    return [=](const AppFolder& app) {
+        WriteCategoriesAndPictures(app);
+        app.writeCategory(n, heading, entries, left, right);
+    };
+}
 
-inline QString EntryText(int k, int of) { return QStringLiteral("Entry %1 of %2").arg(k).arg(of); }
+// Opens the entry-number box and the search box; true when both show.
+inline bool OpenBothToolSets(frmResult& result)
+{
+    result.imgRight_Click();
+    result.lblHeading_Click();
+    return !result.txtEntry->isHidden() && !result.txtSearch->isHidden();
+}
+
+inline bool ToolsHidden(const frmResult& result)
+{
+    return result.txtEntry->isHidden() && result.cmdViewIt->isHidden() && result.txtSearch->isHidden() &&
+           result.cmdSearch->isHidden();
+}
 
 // A clean presentation state for each test: the globals outlive the windows.
 inline void ResetPresentationState()
