@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QString spaced = text;
     spaced.insert(0, QLatin1Char(' '));
     spaced.insert(spaced.size() / 2, QLatin1Char(' '));
-    FUZZ_CHECK(LeadingNumber(spaced) == value || (std::isnan(LeadingNumber(spaced)) && std::isnan(value)));
+    FUZZ_CHECK(LeadingNumber(spaced) == value);
 
     // Text that does not start with a sign, a digit or a point reads as 0.
     const QString compact = text.simplified().remove(QLatin1Char(' '));

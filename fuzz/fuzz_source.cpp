@@ -10,12 +10,6 @@
 
 namespace {
 
-bool sameSource(const datatool::CollectionSource& a, const datatool::CollectionSource& b)
-{
-    return a.heading == b.heading && a.leftPicture == b.leftPicture && a.rightPicture == b.rightPicture &&
-           a.entries == b.entries;
-}
-
 // The same file for the program: header numbers may be spelt differently
 // ("07" packs again as "7"), every other line is byte for byte the same.
 bool sameLines(const TextLines& a, const TextLines& b)
@@ -65,7 +59,7 @@ void asSource(const QByteArray& bytes)
     FUZZ_CHECK(*ParseHeaderNumber(lines.bytes(kCountLine)) == source.entries.size() + 4);
     const datatool::UnpackResult unpacked = datatool::UnpackDataFile(packed.data, DataFileKey);
     FUZZ_CHECK(!unpacked.error);
-    FUZZ_CHECK(sameSource(unpacked.source, source));
+    FUZZ_CHECK(unpacked.source == source);
 }
 
 void asDataFile(const QByteArray& file)
@@ -78,7 +72,7 @@ void asDataFile(const QByteArray& file)
     // The source text reads back as the same source.
     const datatool::ParsedSource reread = datatool::ParseSource(datatool::FormatSource(source));
     FUZZ_CHECK(!reread.error);
-    FUZZ_CHECK(sameSource(reread.source, source));
+    FUZZ_CHECK(reread.source == source);
     if (source.heading.isEmpty() || source.entries.isEmpty())
         return;
     // Packing it again gives the same lines.

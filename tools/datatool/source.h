@@ -26,6 +26,8 @@ struct CollectionSource {
     int leftPicture = 0;
     int rightPicture = 0;
     QStringList entries;
+
+    bool operator==(const CollectionSource&) const = default;
 };
 
 // Where a source or data file breaks the rules. line is 1-based for a source,
