@@ -64,8 +64,7 @@ const std::array<Utf8Form, 256>& utf8OfCp1252()
 }
 
 // Stored bytes [in, in + size) in UTF-8 at out, which has room for three
-// bytes per stored byte; returns the end of what was written. (A block of 16
-// writes at most 32 bytes, and 16 stored bytes have room for 48.)
+// bytes per stored byte; returns the end of what was written.
 char* toUtf8Scalar(const char* in, std::size_t size, char* out)
 {
     const auto& table = utf8OfCp1252();
@@ -107,7 +106,8 @@ constexpr std::array<Expansion, 256> kExpansions = makeExpansions();
 
 // 16 bytes at a time: plain blocks are stored as they are; blocks whose other
 // bytes all lie in A0..FF (where Windows-1252 is Latin-1, two UTF-8 bytes
-// each) are widened in registers; the rest go through the table.
+// each) are widened in registers; the rest go through the table. A block
+// writes at most 32 bytes, and 16 stored bytes have room for 48.
 __attribute__((target("ssse3"))) char* toUtf8Ssse3(const char* in, std::size_t size, char* out)
 {
     const __m128i below0xA0 = _mm_set1_epi8(char(0xA0));
