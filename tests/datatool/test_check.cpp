@@ -57,6 +57,11 @@ void DataToolTest::checkFindings_data()
                                << QStringList{"entry 3: duplicate of entry 1 (line 5)"};
     QTest::newRow("duplicate behind the adult mark") << DataFile(CategoryLines("Heading", {"Same joke", "~Same joke"}, 3, 4)) << QList<int>{6}
                                                      << QStringList{"entry 2: duplicate of entry 1"};
+    QTest::newRow("repeat in other capitals and punctuation")
+        << DataFile(CategoryLines("Heading", {"Same joke, again!", "~same  JOKE<CR>again"}, 3, 4)) << QList<int>{6}
+        << QStringList{"entry 2: duplicate of entry 1"};
+    QTest::newRow("blank after the adult mark") << DataFile(CategoryLines("Heading", {"~ Leading blank", "~Fine", "Not ~ marked"}, 3, 4))
+                                                << QList<int>{5} << QStringList{"entry 1: blank after the adult mark"};
     QTest::newRow("empty entry") << DataFile(CategoryLines("Heading", {"One", "", "Three"}, 3, 4)) << QList<int>{6}
                                  << QStringList{"entry 2: empty"};
     QTest::newRow("entry showing nothing") << DataFile(CategoryLines("Heading", {"~", "  <CR> ", "Fine"}, 3, 4)) << QList<int>{5, 6}
@@ -142,6 +147,76 @@ void DataToolTest::checkFolder()
     const auto clean = fixture::RunTool({QStringLiteral("check"), dir.path()});
     QCOMPARE(clean.exitCode, 0);
     QCOMPARE(clean.out, QByteArray("jestorama-data: 1 file(s), 2 entries: no problems found\n"));
+}
+
+void DataToolTest::checkRepeatsAcrossFiles()
+{
+    using fixture::CategoryLines;
+    using fixture::DataFile;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir folder(dir.path());
+    QVERIFY(fixture::WriteBytes(folder.filePath(QStringLiteral("cat12.dat")),
+                                DataFile(CategoryLines("Puns", {"Own pun", "A shared joke.", "Third"}, 3, 4))));
+    QVERIFY(fixture::WriteBytes(folder.filePath(QStringLiteral("cat3.dat")),
+                                DataFile(CategoryLines("Fortune", {"~a SHARED<CR>joke", "Only here"}, 3, 4))));
+    QVERIFY(fixture::WriteBytes(folder.filePath(QStringLiteral("cat27.dat")),
+                                DataFile(CategoryLines("Dad", {"Third!", "A shared joke"}, 3, 4))));
+
+    const auto run = fixture::RunTool({QStringLiteral("check"), dir.path()});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 1);
+    // Each repeat is named at the later file in category order, pointing at the first.
+    const QByteArray first = folder.filePath(QStringLiteral("cat3.dat")).toUtf8();
+    const QByteArray puns = folder.filePath(QStringLiteral("cat12.dat")).toUtf8();
+    const QByteArray dad = folder.filePath(QStringLiteral("cat27.dat")).toUtf8();
+    QCOMPARE(outputLines(run.out), (QByteArrayList{
+                                       puns + ":6: entry 2: same entry as " + first + " entry 1 (line 5)",
+                                       dad + ":5: entry 1: same entry as " + puns + " entry 3 (line 7)",
+                                       dad + ":6: entry 2: same entry as " + first + " entry 1 (line 5)",
+                                   }));
+}
+
+void DataToolTest::checkKidsWords_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QString>("word"); // the word named, empty when the entry passes
+
+    QTest::newRow("listed word") << QByteArray("He spilt his beer on the cat.") << QStringLiteral("beer");
+    QTest::newRow("any capitals") << QByteArray("WHAT THE HECK, BEER?") << QStringLiteral("beer");
+    QTest::newRow("next to punctuation") << QByteArray("Beer!<CR>Again") << QStringLiteral("beer");
+    QTest::newRow("inside a longer word") << QByteArray("Beery fields of beetroot.") << QString();
+    QTest::newRow("adult-marked") << QByteArray("~Another beer, please.") << QString();
+    QTest::newRow("clean") << QByteArray("A kitten in a teacup.") << QString();
+    QTest::newRow("accented word") << QByteArray("Caf\xE9 noir, s'il vous pla\xEEt.") << QStringLiteral("caf\u00e9");
+}
+
+void DataToolTest::checkKidsWords()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QString, word);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString list = dir.filePath(QStringLiteral("words.txt"));
+    QVERIFY(fixture::WriteBytes(list, QByteArray("# a comment line\n\nBeer\n  caf\xC3\xA9  \n")));
+    const QString file = dir.filePath(QStringLiteral("cat1.dat"));
+    QVERIFY(fixture::WriteBytes(file, fixture::DataFile(fixture::CategoryLines("Heading", {"First", entry}, 3, 4))));
+
+    const auto run = fixture::RunTool({QStringLiteral("check"), QStringLiteral("--kids-words"), list, file});
+    QVERIFY(run.finished);
+    if (word.isEmpty()) {
+        QCOMPARE(run.exitCode, 0);
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(outputLines(run.out), (QByteArrayList{file.toUtf8() + ":6: entry 2: \"" + word.toUtf8()
+                                                       + "\" is on the kids-mode word list; mark the entry adult-only or reword it"}));
+    }
+    // Without the list the same file is clean.
+    QCOMPARE(fixture::RunTool({QStringLiteral("check"), file}).exitCode, 0);
+    // A list that cannot be read is a failure, not an empty list.
+    const auto missing = fixture::RunTool({QStringLiteral("check"), QStringLiteral("--kids-words"), dir.filePath(QStringLiteral("none.txt")), file});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY(missing.out.isEmpty());
 }
 
 void DataToolTest::checkMissingPaths()

@@ -29,7 +29,7 @@ void DataToolTest::noArguments()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("Usage: jestorama-data COMMAND"), run.err.constData());
-    for (const char* command : {"pack SOURCE OUT.dat", "unpack FILE.dat", "check PATH...", "import-fortune", "synth --count N"})
+    for (const char* command : {"pack SOURCE OUT.dat", "unpack FILE.dat", "check [--kids-words LIST] PATH...", "import-fortune", "synth --count N"})
         QVERIFY2(run.err.contains(command), command);
 }
 

@@ -21,6 +21,9 @@ private slots:
     void checkFindings_data();
     void checkFindings();
     void checkFolder();
+    void checkRepeatsAcrossFiles();
+    void checkKidsWords_data();
+    void checkKidsWords();
     void checkMissingPaths();
 
     // test_fortune.cpp

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace datatool {
@@ -81,16 +82,43 @@ void checkHeader(const TextLines& lines, const std::optional<FormatProblem>& loa
     checkBytes(kHeadingLine, lines.bytes(kHeadingLine), findings);
 }
 
-void checkEntries(const TextLines& lines, std::vector<Finding>& findings)
+int entryNumber(int line)
 {
+    return line - (kFirstEntryLine - 1);
+}
+
+// The first word of the list that the entry holds, as a whole word.
+QString kidsWordIn(QByteArrayView stored, const KidsWords& kidsWords)
+{
+    static const QRegularExpression notWord(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    const QString text = DecodeCp1252(stored).replace(kPartMarker, QLatin1String(" "));
+    for (const QString& word : text.toLower().split(notWord, Qt::SkipEmptyParts)) {
+        if (kidsWords.contains(word))
+            return word;
+    }
+    return {};
+}
+
+void checkEntries(const TextLines& lines, const KidsWords& kidsWords, CheckReport& report)
+{
+    std::vector<Finding>& findings = report.findings;
     const QByteArrayView marker(kPartMarker.data(), kPartMarker.size());
-    QHash<QByteArray, int> firstLine;
+    QHash<QString, int> firstLine;
     for (int line = kFirstEntryLine; line < lines.size(); ++line) {
         const QByteArrayView bytes = lines.bytes(line);
-        const QString entry = QStringLiteral("entry %1: ").arg(line - (kFirstEntryLine - 1));
+        const QString entry = QStringLiteral("entry %1: ").arg(entryNumber(line));
         QByteArrayView unmarked = bytes;
-        if (unmarked.startsWith(char(kAdultMark.unicode())))
+        const bool adult = unmarked.startsWith(char(kAdultMark.unicode()));
+        if (adult)
             unmarked = unmarked.sliced(1);
+        if (adult && (unmarked.startsWith(' ') || unmarked.startsWith('\t')))
+            findings.push_back({line, entry + QStringLiteral("blank after the adult mark: full mode shows it as a leading blank")});
+        if (!adult && !kidsWords.isEmpty()) {
+            const QString word = kidsWordIn(unmarked, kidsWords);
+            if (!word.isEmpty())
+                findings.push_back({line, entry + QStringLiteral("\"") + word
+                                              + QStringLiteral("\" is on the kids-mode word list; mark the entry adult-only or reword it")});
+        }
 
         bool showsText = false;
         if (bytes.isEmpty()) {
@@ -109,16 +137,19 @@ void checkEntries(const TextLines& lines, std::vector<Finding>& findings)
                                                   .arg(parts)
                                                   .arg(kEntryPartCount)});
 
-        // The same text with and without the adult mark is the same entry in full mode.
-        if (showsText) {
-            const QByteArray text = unmarked.toByteArray();
-            const auto seen = firstLine.constFind(text);
-            if (seen == firstLine.cend())
-                firstLine.insert(text, line);
-            else
+        // The same text with and without the adult mark, or in other
+        // capitals and punctuation, is the same joke to the reader.
+        const QString folded = showsText ? FoldEntry(unmarked) : QString();
+        if (!folded.isEmpty()) {
+            const auto seen = firstLine.constFind(folded);
+            if (seen == firstLine.cend()) {
+                firstLine.insert(folded, line);
+                report.folded.push_back({line, folded});
+            } else {
                 findings.push_back({line, entry + QStringLiteral("duplicate of entry %1 (line %2)")
-                                                      .arg(seen.value() - (kFirstEntryLine - 1))
+                                                      .arg(entryNumber(seen.value()))
                                                       .arg(seen.value())});
+            }
         }
 
         const std::size_t before = findings.size();
@@ -135,9 +166,28 @@ int categoryNumber(const QString& fileName)
     return ok ? n : -1;
 }
 
+bool lineOrder(const Finding& a, const Finding& b)
+{
+    return a.line < b.line;
+}
+
 } // namespace
 
-CheckReport CheckDataFile(const QByteArray& data, std::string_view key)
+QString FoldEntry(QByteArrayView stored)
+{
+    if (stored.startsWith(char(kAdultMark.unicode())))
+        stored = stored.sliced(1);
+    const QString text = DecodeCp1252(stored).remove(kPartMarker);
+    QString folded;
+    folded.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber())
+            folded += c.toLower();
+    }
+    return folded;
+}
+
+CheckReport CheckDataFile(const QByteArray& data, std::string_view key, const KidsWords& kidsWords)
 {
     CheckReport report;
     if (data.size() < 2) {
@@ -157,10 +207,40 @@ CheckReport CheckDataFile(const QByteArray& data, std::string_view key)
 
     report.entries = int(lines.size()) - kFirstEntryLine;
     checkHeader(lines, loaderProblem, report.findings);
-    checkEntries(lines, report.findings);
-    std::stable_sort(report.findings.begin(), report.findings.end(),
-                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    checkEntries(lines, kidsWords, report);
+    std::stable_sort(report.findings.begin(), report.findings.end(), lineOrder);
     return report;
+}
+
+void CheckRepeatsAcross(const QString& file, CheckReport& report, SeenEntries& seen)
+{
+    bool added = false;
+    for (const FoldedEntry& entry : report.folded) {
+        const auto first = seen.constFind(entry.text);
+        if (first == seen.cend()) {
+            seen.insert(entry.text, {file, entry.line});
+        } else if (first->file != file) {
+            report.findings.push_back({entry.line, QStringLiteral("entry %1: same entry as %2 entry %3 (line %4)")
+                                                       .arg(entryNumber(entry.line))
+                                                       .arg(first->file)
+                                                       .arg(entryNumber(first->line))
+                                                       .arg(first->line)});
+            added = true;
+        }
+    }
+    if (added)
+        std::stable_sort(report.findings.begin(), report.findings.end(), lineOrder);
+}
+
+KidsWords ParseKidsWords(const QByteArray& text)
+{
+    KidsWords words;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed().toLower();
+        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+            words.insert(line);
+    }
+    return words;
 }
 
 CheckTargets CollectCheckTargets(const QStringList& paths)

@@ -152,12 +152,20 @@ int runUnpack(const QStringList& args, Reporter& io)
 
 int runCheck(const QStringList& args, Reporter& io)
 {
-    const Arguments a = parseArguments(args, {}, {});
+    const Arguments a = parseArguments(args, {QStringLiteral("--kids-words")}, {});
     if (!a.error.isEmpty())
         return io.usage(a.error);
     if (a.operands.isEmpty())
         return io.usage(QStringLiteral("check needs at least one PATH"));
+    KidsWords kidsWords;
+    if (a.values.contains(QStringLiteral("--kids-words"))) {
+        const FileResult list = ReadInputFile(a.values.value(QStringLiteral("--kids-words")));
+        if (!list.error.isEmpty())
+            return io.fail(list.error);
+        kidsWords = ParseKidsWords(list.bytes);
+    }
     const CheckTargets targets = CollectCheckTargets(a.operands);
+    SeenEntries seen;
     int problems = int(targets.errors.size());
     int badFiles = 0;
     int entries = 0;
@@ -171,7 +179,8 @@ int runCheck(const QStringList& args, Reporter& io)
             ++badFiles;
             continue;
         }
-        const CheckReport report = CheckDataFile(input.bytes, DataFileKey);
+        CheckReport report = CheckDataFile(input.bytes, DataFileKey, kidsWords);
+        CheckRepeatsAcross(file, report, seen);
         entries += report.entries;
         for (const Finding& finding : report.findings)
             io.printLine(QStringLiteral("%1:%2: %3").arg(file).arg(finding.line).arg(finding.message));
@@ -297,13 +306,16 @@ QString UsageText()
         "  unpack FILE.dat\n"
         "      Print the collection source of a data file; pack then unpack gives\n"
         "      the source back byte for byte.\n"
-        "  check PATH...\n"
+        "  check [--kids-words LIST] PATH...\n"
         "      Lint data files; a folder stands for every cat*.dat in it. Prints\n"
         "      FILE:LINE: MESSAGE for each problem and exits with 1 if there is any,\n"
         "      else prints a one-line summary. LINE counts the decoded file's lines\n"
         "      from 0, as the count value does: 0 the key line, 1 the heading, 2 the\n"
         "      count value, 3 and 4 the pictures, entry k on line k + 4 (which is\n"
-        "      line k + 3 of the unpacked source).\n"
+        "      line k + 3 of the unpacked source). An entry found again in another\n"
+        "      file, after folding case, blanks and punctuation, is a problem; with\n"
+        "      --kids-words, so is an entry without \"~\" that holds a word of LIST\n"
+        "      (one word a line, \"#\" starts a comment line).\n"
         "  import-fortune [--heading TEXT] [--left N] [--right N] [--adult] FILE\n"
         "      Turn a fortune file (entries separated by lines holding only \"%\")\n"
         "      into a collection source on standard output, with a summary of what\n"
