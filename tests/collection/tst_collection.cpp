@@ -27,7 +27,7 @@ private slots:
         QVERIFY(!lines->text(kHeadingLine).isEmpty());
         const int count = *ParseHeaderNumber(lines->bytes(kCountLine));
         QCOMPARE(count, int(lines->size()) - 1);
-        QVERIFY2(count - 4 >= 40, qPrintable(QStringLiteral("%1 entries").arg(count - 4)));
+        QVERIFY2(count - 4 >= 100, qPrintable(QStringLiteral("%1 entries").arg(count - 4)));
 
         if (category == kRiddleCategory) {
             // The window shows a riddle's first two lines until the answer is asked for.
