@@ -1,6 +1,6 @@
 #include "app/controls.h"
 
-#include "app/appinfo.h"
+#include "platform/appinfo.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

@@ -1,11 +1,11 @@
 #include "app/frmabout.h"
 
-#include "app/appinfo.h"
 #include "app/artwork.h"
-#include "app/catalogue.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 #include "content/loader.h"
+#include "platform/appinfo.h"
 
 bool gShowAbout = false;
 

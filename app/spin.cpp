@@ -1,8 +1,8 @@
 #include "app/spin.h"
 
-#include "app/catalogue.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
 #include "result/present.h"

@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "app/appinfo.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/entry.h"
 #include "platform/desktop.h"
 
 std::array<QString, kMaxSwitches + 1> gSwitches;

@@ -1,6 +1,6 @@
 #include "bench/largecollection.h"
 
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/datakey.h"
 #include "tools/datatool/source.h"
 #include "tools/datatool/synth.h"

@@ -1,5 +1,7 @@
 #include "content/entry.h"
 
+bool gAdultMode = false;
+
 std::array<QString, kEntryPartCount + 1> gEntryParts;
 
 QString StripAdultMark(const QString& entry)

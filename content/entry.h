@@ -8,6 +8,10 @@ inline constexpr int kEntryPartCount = 4;
 inline constexpr QLatin1StringView kPartMarker("<CR>");
 inline constexpr QChar kAdultMark(u'~');
 
+// Content mode: false is kids mode (the default), which refuses entries with
+// the adult mark; true is full mode, which shows them without it.
+extern bool gAdultMode;
+
 // Parts 1 to 4 of the entry on show (element 0 unused); empty where the entry
 // has fewer parts.
 extern std::array<QString, kEntryPartCount + 1> gEntryParts;

@@ -1,6 +1,6 @@
 #include "content/format.h"
 
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 
 std::optional<std::int16_t> ParseHeaderNumber(QByteArrayView text)
 {

@@ -1,9 +1,9 @@
 #include "content/loader.h"
 
-#include "app/appinfo.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/format.h"
+#include "platform/appinfo.h"
 #include "platform/services.h"
 
 #include <QFileInfo>

@@ -9,12 +9,12 @@
 // first piece, where a CR and its LF may fall apart.
 #include "check.h"
 
-#include "app/appinfo.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/entry.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "platform/appinfo.h"
 #include "tests/support/fixture.h"
 
 #include <QFile>

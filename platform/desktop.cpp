@@ -1,6 +1,6 @@
 #include "platform/desktop.h"
 
-#include "app/appinfo.h"
+#include "platform/appinfo.h"
 #include "platform/services.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "reports/frmprint.h"
 
-#include "app/catalogue.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

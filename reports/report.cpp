@@ -1,10 +1,10 @@
 #include "reports/report.h"
 
-#include "app/appinfo.h"
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/codepage.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "platform/appinfo.h"
 #include "platform/printing.h"
 #include "platform/services.h"
 #include "reports/frmprint.h"

@@ -1,7 +1,7 @@
 // The result window's tools, and the two main window timers that serve it.
-#include "app/catalogue.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 #include "content/format.h"
 #include "platform/desktop.h"
 #include "result/entrynumber.h"

@@ -1,11 +1,10 @@
 #include "result/present.h"
 
-#include "app/appinfo.h"
-#include "app/catalogue.h"
 #include "app/controls.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 #include "content/entry.h"
 #include "content/format.h"
 #include "content/loader.h"

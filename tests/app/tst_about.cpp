@@ -1,6 +1,6 @@
-#include "app/catalogue.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
+#include "content/catalogue.h"
 #include "support/mainfixture.h"
 
 #include <QtTest>

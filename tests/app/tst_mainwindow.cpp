@@ -1,7 +1,7 @@
-#include "app/appinfo.h"
 #include "app/artwork.h"
-#include "app/catalogue.h"
 #include "app/startup.h"
+#include "content/catalogue.h"
+#include "content/entry.h"
 #include "support/mainfixture.h"
 #include "support/urlcatcher.h"
 

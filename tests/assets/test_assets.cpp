@@ -1,8 +1,8 @@
 // The pictures and the manual the build writes beside the program, and the
 // drawing code behind them.
 #include "app/artwork.h"
-#include "app/catalogue.h"
 #include "app/layout.h"
+#include "content/catalogue.h"
 #include "tools/assetmaker/assetmaker.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/pictures.h"

@@ -1,5 +1,5 @@
 // The shipped collection as the build packs it into the program's data folder.
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/format.h"

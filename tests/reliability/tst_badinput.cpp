@@ -1,15 +1,16 @@
 // Every kind of damaged or hostile input the program reads, with what the
 // user sees: the message (or none), whether the program ends, what the window
 // shows. No row may crash or hang, and none may change a file.
-#include "app/appinfo.h"
 #include "app/artwork.h"
-#include "app/catalogue.h"
 #include "app/frmabout.h"
 #include "app/startup.h"
+#include "content/catalogue.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
+#include "content/entry.h"
 #include "content/loader.h"
 #include "inputfixture.h"
+#include "platform/appinfo.h"
 #include "result/entrynumber.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"

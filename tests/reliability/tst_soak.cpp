@@ -3,7 +3,7 @@
 // one after another, checking that the live heap settles instead of growing
 // with the number of rounds. Under the sanitizers this is also a long run for
 // AddressSanitizer and a leak check at exit.
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/datakey.h"
 #include "content/format.h"
 #include "content/loader.h"

@@ -1,6 +1,6 @@
-#include "app/appinfo.h"
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/loader.h"
+#include "platform/appinfo.h"
 #include "reports/report.h"
 #include "result/present.h"
 #include "support/mainfixture.h"

@@ -1,5 +1,5 @@
-#include "app/catalogue.h"
 #include "app/layout.h"
+#include "content/catalogue.h"
 #include "content/codepage.h"
 #include "content/format.h"
 #include "content/loader.h"

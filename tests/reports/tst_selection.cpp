@@ -1,5 +1,5 @@
-#include "app/catalogue.h"
 #include "app/frmabout.h"
+#include "content/catalogue.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 // Shared test fixtures: a throw-away program folder with data files, and
 // recorders for the platform services.
-#include "app/appinfo.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/loader.h"
+#include "platform/appinfo.h"
 #include "platform/random.h"
 #include "platform/services.h"
 

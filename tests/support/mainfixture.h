@@ -1,7 +1,7 @@
 #pragma once
 // A started main window over a fixture program folder, for window tests.
-#include "app/catalogue.h"
 #include "app/frmmain.h"
+#include "content/catalogue.h"
 #include "platform/desktop.h"
 #include "support/fixture.h"
 

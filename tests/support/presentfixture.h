@@ -2,9 +2,9 @@
 // A started main window whose program folder also holds every picture of the
 // picture table, each of its own size, so a test can tell which one a control
 // shows.
-#include "app/appinfo.h"
-#include "app/catalogue.h"
 #include "app/forms.h"
+#include "content/catalogue.h"
+#include "platform/appinfo.h"
 #include "result/frmresult.h"
 #include "result/present.h"
 #include "support/mainfixture.h"

@@ -1,8 +1,8 @@
 #include "tools/assetmaker/assetmaker.h"
 
 #include "app/artwork.h"
-#include "app/catalogue.h"
 #include "app/layout.h"
+#include "content/catalogue.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/manual.h"
 #include "tools/assetmaker/pictures.h"

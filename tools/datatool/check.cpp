@@ -1,6 +1,6 @@
 #include "tools/datatool/check.h"
 
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/codepage.h"
 #include "content/crypt.h"
 #include "content/entry.h"

@@ -1,6 +1,6 @@
 #include "tools/datatool/cli.h"
 
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 #include "content/datakey.h"
 #include "tools/datatool/check.h"
 #include "tools/datatool/fileio.h"

@@ -1,6 +1,6 @@
-#include "app/appinfo.h"
-#include "app/catalogue.h"
 #include "app/layout.h"
+#include "content/catalogue.h"
+#include "platform/appinfo.h"
 
 #include <QtTest>
 

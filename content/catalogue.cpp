@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "content/catalogue.h"
 
 #include <cassert>
 

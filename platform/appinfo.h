@@ -1,5 +1,5 @@
 #pragma once
-// Values every subsystem shares: the version, the program folder and the content mode.
+// The program's name and version, its folder, and paths below that folder.
 #include <QString>
 
 inline constexpr char AppVersion[] = "2.50.1";
@@ -7,8 +7,6 @@ inline constexpr char AppTitle[] = "Jestorama";
 
 // The program's folder, without a trailing separator. Set once at start-up.
 extern QString gAppPath;
-// Content mode: false is kids mode (the default), true is full mode.
-extern bool gAdultMode;
 
 // A path below the program folder, written with "\" as in the catalogue and
 // data formats, turned into a full path with the platform's separator.

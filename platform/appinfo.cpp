@@ -1,9 +1,8 @@
-#include "app/appinfo.h"
+#include "platform/appinfo.h"
 
 #include <QDir>
 
 QString gAppPath;
-bool gAdultMode = false;
 
 namespace {
 QString withSlashes(QString path)
