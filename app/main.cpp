@@ -7,7 +7,13 @@
 int main(int argc, char* argv[])
 {
     platform::PrepareHeap();
-    QApplication app(argc, argv);
+    // The switches are read from the arguments as typed; the toolkit sees the
+    // program name only, so none of its own options can be taken out of the
+    // count or obeyed (the display still comes from the environment).
+    platform::KeepArguments(argc, argv);
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(toolkitArgc, toolkitArgv);
     QApplication::setApplicationName(QStringLiteral("Jestorama"));
     platform::InstallDesktopServices();
     frmMain main;

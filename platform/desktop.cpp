@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
@@ -26,6 +27,12 @@ std::function<QString()>& commandLineSource()
 {
     static std::function<QString()> source;
     return source;
+}
+
+QStringList& keptArguments()
+{
+    static QStringList arguments;
+    return arguments;
 }
 
 std::function<QString()>& programFolderSource()
@@ -82,11 +89,19 @@ bool CursorOverWindow(const QWidget* window)
 
 void SetCursorPosSource(std::function<QPoint()> source) { cursorSource() = std::move(source); }
 
+void KeepArguments(int argc, const char* const argv[])
+{
+    QStringList& kept = keptArguments();
+    kept.clear();
+    for (int i = 1; i < argc; ++i)
+        kept.append(QString::fromLocal8Bit(argv[i]));
+}
+
 QString CommandLineText()
 {
     if (commandLineSource())
         return commandLineSource()();
-    return QCoreApplication::arguments().mid(1).join(QLatin1Char(' '));
+    return keptArguments().join(QLatin1Char(' '));
 }
 
 void SetCommandLineText(std::function<QString()> source) { commandLineSource() = std::move(source); }

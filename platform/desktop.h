@@ -28,7 +28,11 @@ bool PointInWindowRect(const QPoint& point, const QRect& window);
 // Tests replace the cursor position; an empty function restores QCursor::pos.
 void SetCursorPosSource(std::function<QPoint()> source);
 
-// The program's arguments, without its own path, joined by single blanks.
+// Keeps the arguments as the user typed them (argv[1] on), before the toolkit
+// starts. The toolkit is then given the program name only, so that its own
+// options (-platform, -reverse, -style...) are words like any other here.
+void KeepArguments(int argc, const char* const argv[]);
+// The kept arguments joined by single blanks.
 QString CommandLineText();
 void SetCommandLineText(std::function<QString()> source);
 

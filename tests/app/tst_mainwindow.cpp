@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QUrl>
 #include <QtTest>
+#include <optional>
+#include <vector>
 
 using fixture::MainWindow;
 
@@ -41,6 +43,43 @@ private slots:
         QTEST(int(gSwitchCount), "count");
         QCOMPARE(main.form->lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
         QVERIFY(main.recorder.messages.isEmpty());
+    }
+
+    // The arguments as the program receives them, one string each. Toolkit
+    // options are plain words: they count towards the ten and are not obeyed.
+    void argumentsAsTyped_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("adult");
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("/full") << QStringList{"/full"} << true;
+        QTest::newRow("/full /kids") << QStringList{"/full", "/kids"} << false;
+        QTest::newRow("toolkit option before /full") << QStringList{"-platform", "offscreen", "/full"} << true;
+        QTest::newRow("-reverse is the first of eleven")
+            << QStringList{"-reverse", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/full"} << false;
+        QTest::newRow("-style=x is the first of eleven")
+            << QStringList{"-style=fusion", "1", "2", "3", "4", "5", "6", "7", "8", "9", "/full"} << false;
+        QTest::newRow("tenth is /full") << QStringList{"-reverse", "1", "2", "3", "4", "5", "6", "7", "8", "/full"} << true;
+        // A shell has already removed quotes; quote characters that reach the
+        // program make the switch a different word.
+        QTest::newRow("literal quotes") << QStringList{"\"/full\""} << false;
+    }
+    void argumentsAsTyped()
+    {
+        QFETCH(QStringList, arguments);
+        std::vector<QByteArray> bytes{QByteArrayLiteral("jestorama")};
+        for (const QString& a : arguments)
+            bytes.push_back(a.toLocal8Bit());
+        std::vector<const char*> argv;
+        for (const QByteArray& b : bytes)
+            argv.push_back(b.constData());
+        platform::KeepArguments(int(argv.size()), argv.data());
+        {
+            MainWindow main(MainWindow::writeEveryCategory, std::nullopt);
+            QTEST(gAdultMode, "adult");
+            QCOMPARE(main.form->lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+        }
+        platform::KeepArguments(0, nullptr);
     }
 
     void splitKeepsNoEmptyArguments()

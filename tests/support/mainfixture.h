@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace fixture {
@@ -19,13 +20,15 @@ inline QString EntryText(int k, int of) { return QStringLiteral("Entry %1 of %2"
 class MainWindow {
 public:
     // Writes the stored categories the test needs before start-up, then runs
-    // start-up with the given command-line text.
+    // start-up with the given command-line text (nullopt: the arguments kept
+    // by platform::KeepArguments, as the program reads them).
     explicit MainWindow(const std::function<void(const AppFolder&)>& writeData = writeEveryCategory,
-                        const QString& commandLine = QString())
+                        const std::optional<QString>& commandLine = QString())
     {
         writeData(app);
         platform::SetProgramFolder([path = app.path()] { return path; });
-        platform::SetCommandLineText([commandLine] { return commandLine; });
+        if (commandLine)
+            platform::SetCommandLineText([text = *commandLine] { return text; });
         form = std::make_unique<frmMain>();
         form->Form_Load();
     }

@@ -7,26 +7,12 @@ program=$1
 out=$2
 mkdir -p "$out"
 
-if [[ -z ${SMOKE_INSIDE_X:-} ]]; then
-  export SMOKE_INSIDE_X=1
-  exec xvfb-run -a -s "-screen 0 1600x1200x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
-
-fail() { echo "FAIL: $*"; exit 1; }
+. "$(dirname "$0")/xsession.sh" "$@"
 
 "$program" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-
-window=""
-for _ in $(seq 1 150); do
-  window=$(xdotool search --onlyvisible --name '^Jestorama v2\.50\.1 \([0-9]+\)$' 2>/dev/null | head -n 1 || true)
-  [[ -n $window ]] && break
-  kill -0 $pid 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.2
-done
-[[ -n $window ]] || fail "no main window within 30 s"
+window=$(waitForWindow $pid '^Jestorama v2\.50\.1 \([0-9]+\)$')
 sleep 1 # let it paint
 
 # The caption's total is the sum of the count values in the data folder
