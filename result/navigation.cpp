@@ -46,10 +46,9 @@ void frmResult::imgLeft_Click()
     if (!timeout.isActive())
         timeout.start();
     lblInfo->show();
-    lblInfo->setText(QStringLiteral("%1 %2 out of %3")
-                         .arg(gCurrentHeading)
-                         .arg(gCurrentLine - (kFirstEntryLine - 1))
-                         .arg(gCurrentCount));
+    // Joined, not substituted: a heading may itself hold "%1".
+    lblInfo->setText(gCurrentHeading + QLatin1Char(' ') + QString::number(gCurrentLine - (kFirstEntryLine - 1)) +
+                     QStringLiteral(" out of ") + QString::number(gCurrentCount));
 }
 
 void frmResult::imgRight_Click()

@@ -75,6 +75,10 @@ void DataToolTest::exitCodes_data()
     row("unpack without a file", {"unpack"}, 2, "jestorama-data: unpack needs one FILE.dat");
     row("unpack a missing file", {"unpack", "{dir}/none.dat"}, 1, "jestorama-data: {dir}/none.dat: no such file");
     row("unpack a foreign file", {"unpack", "{dir}/junk.dat"}, 1, "jestorama-data: {dir}/junk.dat:0: key line");
+    // Paths are shown as given, even where they hold what looks like a placeholder.
+    row("unpack a foreign file named with %1", {"unpack", "{dir}/%1%2.dat"}, 1, "jestorama-data: {dir}/%1%2.dat:0: key line");
+    row("pack a source named with %1", {"pack", "{dir}/%1%2.dat", "{dir}/a.dat"}, 1,
+        "jestorama-data: {dir}/%1%2.dat:2: the source ends early");
     row("check without paths", {"check"}, 2, "jestorama-data: check needs at least one PATH");
     row("synth without a count", {"synth", "{dir}/s.dat"}, 2, "jestorama-data: synth needs --count N");
     row("synth option without value", {"synth", "{dir}/s.dat", "--count"}, 2, "jestorama-data: option --count needs a value");
@@ -100,6 +104,7 @@ void DataToolTest::exitCodes()
     QVERIFY(dir.isValid());
     QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("good.txt")), kSource));
     QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("junk.dat")), "just some text\n"));
+    QVERIFY(fixture::WriteBytes(dir.filePath(QStringLiteral("%1%2.dat")), "just some text\n"));
     QCOMPARE(fixture::RunTool({QStringLiteral("pack"), dir.filePath(QStringLiteral("good.txt")),
                                dir.filePath(QStringLiteral("good.dat"))})
                  .exitCode,

@@ -137,6 +137,8 @@ void DataToolTest::packErrors_data()
     QTest::newRow("right picture negative") << QByteArray("H\n1\n-1\nx\n") << 3 << "right picture index \"-1\"";
     QTest::newRow("leading zero") << QByteArray("H\n07\n2\nx\n") << 2 << "left picture index \"07\"";
     QTest::newRow("blank in picture") << QByteArray("H\n1\n 2\nx\n") << 3 << "right picture index \" 2\"";
+    QTest::newRow("placeholder in picture") << QByteArray("H\n%1\n2\nx\n") << 2
+                                            << "left picture index \"%1\" is not a number from 0 to 67";
     QTest::newRow("empty picture line") << QByteArray("H\n\n2\nx\n") << 2 << "left picture index \"\"";
     QTest::newRow("snowman in an entry") << QByteArray("H\n1\n2\nfine\nsnow \xE2\x98\x83 man\n") << 5
                                          << "column 6: \"\xE2\x98\x83\" (U+2603) cannot be stored in Windows-1252";

@@ -320,6 +320,24 @@ private slots:
         QVERIFY(!main.form->tmrTimeout.isActive());
     }
 
+    // The heading is shown as stored, whatever it holds.
+    void infoLineKeepsTheHeading_data()
+    {
+        QTest::addColumn<QByteArray>("heading");
+        QTest::newRow("placeholders") << QByteArray("Fun %1 & %2 100%");
+        QTest::newRow("localised placeholder") << QByteArray("%L1 and %3");
+    }
+    void infoLineKeepsTheHeading()
+    {
+        QFETCH(QByteArray, heading);
+        fixture::MainWindow main(WithCategory(31, heading, {"one", "two"}, 6, 7));
+        fixture::RandomFeed feed({0.0f});
+        main.form->lblChoose_Click(31);
+        frmResult& result = ResultForm();
+        click(result.imgLeft);
+        QCOMPARE(result.lblInfo->text(), QString::fromLatin1(heading) + QStringLiteral(" 1 out of 6"));
+    }
+
     // A second click while the line shows does not start the two seconds again.
     void infoLineNotProlonged()
     {

@@ -97,10 +97,17 @@ std::optional<qint64> parseNumber(const QString& text, qint64 low, qint64 high)
     return value;
 }
 
+// "FILE:LINE: MESSAGE", joined rather than substituted: a path or a message
+// may itself hold "%1".
+QString atLine(const QString& file, int line, const QString& message)
+{
+    return file + QLatin1Char(':') + QString::number(line) + QStringLiteral(": ") + message;
+}
+
+// The same where line 0 stands for no line in particular.
 QString located(const QString& file, int line, const QString& message)
 {
-    return line > 0 ? QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message)
-                    : QStringLiteral("%1: %2").arg(file, message);
+    return line > 0 ? atLine(file, line, message) : file + QStringLiteral(": ") + message;
 }
 
 bool wantsHelp(const QStringList& args)
@@ -144,7 +151,7 @@ int runUnpack(const QStringList& args, Reporter& io)
     const UnpackResult unpacked = UnpackDataFile(input.bytes, DataFileKey);
     if (unpacked.error) {
         // Line 0 is a real line of a data file (the key line), so it is named.
-        return io.fail(QStringLiteral("%1:%2: %3").arg(path).arg(unpacked.error->line).arg(unpacked.error->message));
+        return io.fail(atLine(path, unpacked.error->line, unpacked.error->message));
     }
     io.print(FormatSource(unpacked.source));
     return kExitOk;
@@ -183,7 +190,7 @@ int runCheck(const QStringList& args, Reporter& io)
         CheckRepeatsAcross(file, report, seen);
         entries += report.entries;
         for (const Finding& finding : report.findings)
-            io.printLine(QStringLiteral("%1:%2: %3").arg(file).arg(finding.line).arg(finding.message));
+            io.printLine(atLine(file, finding.line, finding.message));
         problems += int(report.findings.size());
         badFiles += report.findings.empty() ? 0 : 1;
     }

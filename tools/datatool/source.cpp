@@ -108,9 +108,10 @@ ParsedSource ParseSource(const QByteArray& bytes)
         const QString& text = lines.at(1 + side);
         const auto picture = parsePicture(text.toUtf8());
         if (!picture) {
-            result.error = errorAt(2 + side, QStringLiteral("%1 picture index \"%2\" is not a number from 0 to %3")
-                                                 .arg(QLatin1String(sides[side]), shortened(text))
-                                                 .arg(kPictureCount - 1));
+            // Joined, not substituted: the line may itself hold "%1".
+            result.error = errorAt(2 + side, QLatin1String(sides[side]) + QStringLiteral(" picture index \"") +
+                                                 shortened(text) + QStringLiteral("\" is not a number from 0 to ") +
+                                                 QString::number(kPictureCount - 1));
             return result;
         }
         (side == 0 ? result.source.leftPicture : result.source.rightPicture) = *picture;
