@@ -5,32 +5,10 @@
 #include "content/entry.h"
 #include "platform/desktop.h"
 
-std::array<QString, kMaxSwitches + 1> gSwitches;
+Switches gSwitches;
 std::int16_t gSwitchCount = 0;
 
-std::int16_t SplitCommandLine(std::array<QString, kMaxSwitches + 1>& switches, const QString& text)
-{
-    for (auto& s : switches)
-        s.clear();
-    std::int16_t count = 0;
-    bool open = false;
-    for (const QChar c : text) {
-        if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
-            open = false;
-            continue;
-        }
-        if (!open) {
-            if (count == kMaxSwitches)
-                break; // the eleventh argument and everything after it are ignored
-            ++count;
-            open = true;
-        }
-        switches[std::size_t(count)] += c;
-    }
-    return count;
-}
-
-std::int16_t SplitCommandLine(std::array<QString, kMaxSwitches + 1>& switches)
+std::int16_t SplitCommandLine(Switches& switches)
 {
     return SplitCommandLine(switches, platform::CommandLineText());
 }

@@ -12,6 +12,8 @@
 #include "reports/search.h"
 #include "result/frmresult.h"
 #include "result/present.h"
+#include "rules/searchpattern.h"
+#include "rules/searchresults.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,5 +1,10 @@
 #include "content/codepage.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 // 0x80 to 0x9F; the five unassigned bytes map to the C1 controls of the same
@@ -36,6 +41,115 @@ std::array<std::uint8_t, 256> makeUpperTable()
     return table;
 }
 
+
+// The UTF-8 form of every Windows-1252 byte (one to three bytes), so stored
+// lines are converted without a QString per line.
+struct Utf8Form {
+    char bytes[3];
+    std::uint8_t length;
+};
+
+const std::array<Utf8Form, 256>& utf8OfCp1252()
+{
+    static const auto table = [] {
+        std::array<Utf8Form, 256> t{};
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QByteArray utf8 = DecodeCp1252(QByteArrayView(&byte, 1)).toUtf8();
+            Utf8Form& form = t[std::size_t(b)];
+            std::memcpy(form.bytes, utf8.constData(), std::size_t(utf8.size()));
+            form.length = std::uint8_t(utf8.size());
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Stored bytes [in, in + size) in UTF-8 at out, which has room for three
+// bytes per stored byte; returns the end of what was written.
+char* toUtf8Scalar(const char* in, std::size_t size, char* out)
+{
+    const auto& table = utf8OfCp1252();
+    for (std::size_t i = 0; i < size; ++i) {
+        const Utf8Form& form = table[static_cast<unsigned char>(in[i])];
+        std::memcpy(out, form.bytes, sizeof form.bytes);
+        out += form.length;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// For each pattern of non-plain bytes among 8, the shuffle that takes a
+// plain byte once and any other as its two UTF-8 bytes from the pairs
+// (lead, trail) that _mm_unpacklo_epi8 makes, and the output's length.
+struct Expansion {
+    alignas(16) std::array<std::uint8_t, 16> shuffle;
+    int length;
+};
+
+constexpr std::array<Expansion, 256> makeExpansions()
+{
+    std::array<Expansion, 256> table{};
+    for (unsigned pattern = 0; pattern < 256; ++pattern) {
+        Expansion& e = table[pattern];
+        int n = 0;
+        for (int k = 0; k < 8; ++k) {
+            e.shuffle[std::size_t(n++)] = std::uint8_t(2 * k);
+            if (pattern & (1u << k))
+                e.shuffle[std::size_t(n++)] = std::uint8_t(2 * k + 1);
+        }
+        for (int k = n; k < 16; ++k)
+            e.shuffle[std::size_t(k)] = 0x80; // zero: written, then overwritten
+        e.length = n;
+    }
+    return table;
+}
+constexpr std::array<Expansion, 256> kExpansions = makeExpansions();
+
+// 16 bytes at a time: plain blocks are stored as they are; blocks whose other
+// bytes all lie in A0..FF (where Windows-1252 is Latin-1, two UTF-8 bytes
+// each) are widened in registers; the rest go through the table. A block
+// writes at most 32 bytes, and 16 stored bytes have room for 48.
+__attribute__((target("ssse3"))) char* toUtf8Ssse3(const char* in, std::size_t size, char* out)
+{
+    const __m128i below0xA0 = _mm_set1_epi8(char(0xA0));
+    const __m128i low6 = _mm_set1_epi8(0x3F);
+    const __m128i trailMark = _mm_set1_epi8(char(0x80));
+    const __m128i leadMark = _mm_set1_epi8(char(0xC0));
+    const __m128i low2 = _mm_set1_epi8(0x03);
+    std::size_t i = 0;
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const unsigned high = unsigned(_mm_movemask_epi8(v));
+        if (high == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+            out += 16;
+            continue;
+        }
+        // 80..9F are below A0 as signed bytes; plain bytes are not.
+        if (_mm_movemask_epi8(_mm_cmplt_epi8(v, below0xA0)) != 0) {
+            out = toUtf8Scalar(in + i, 16, out);
+            continue;
+        }
+        const __m128i isHigh = _mm_cmplt_epi8(v, _mm_setzero_si128());
+        const __m128i lead = _mm_or_si128(leadMark, _mm_and_si128(_mm_srli_epi16(v, 6), low2));
+        const __m128i first = _mm_or_si128(_mm_and_si128(isHigh, lead), _mm_andnot_si128(isHigh, v));
+        const __m128i trail = _mm_or_si128(trailMark, _mm_and_si128(v, low6));
+        const Expansion& lo = kExpansions[high & 0xFF];
+        const Expansion& hi = kExpansions[high >> 8];
+        const __m128i pairsLo = _mm_unpacklo_epi8(first, trail);
+        const __m128i pairsHi = _mm_unpackhi_epi8(first, trail);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_shuffle_epi8(pairsLo, _mm_load_si128(reinterpret_cast<const __m128i*>(lo.shuffle.data()))));
+        out += lo.length;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out),
+                         _mm_shuffle_epi8(pairsHi, _mm_load_si128(reinterpret_cast<const __m128i*>(hi.shuffle.data()))));
+        out += hi.length;
+    }
+    return toUtf8Scalar(in + i, size - i, out);
+}
+#endif
+
 } // namespace
 
 QString DecodeCp1252(QByteArrayView bytes)
@@ -67,4 +181,14 @@ const std::array<std::uint8_t, 256>& Cp1252UpperTable()
 {
     static const auto table = makeUpperTable();
     return table;
+}
+
+char* Cp1252ToUtf8(const char* in, std::size_t size, char* out)
+{
+#if defined(__SSE2__)
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        return toUtf8Ssse3(in, size, out);
+#endif
+    return toUtf8Scalar(in, size, out);
 }

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -17,3 +18,8 @@ bool IsUnassignedCp1252(std::uint8_t b);
 // Upper case byte for byte, agreeing with Unicode upper-casing wherever the
 // upper-case letter is itself in Windows-1252 (so "ÿ" gives "Ÿ", "ß" stays).
 const std::array<std::uint8_t, 256>& Cp1252UpperTable();
+
+// Writes the UTF-8 form of the Windows-1252 bytes [in, in + size) at out and
+// returns the end of what it wrote. out must have room for 3 * size bytes:
+// bytes past the returned end, within that room, may be overwritten.
+char* Cp1252ToUtf8(const char* in, std::size_t size, char* out);

@@ -1,7 +1,7 @@
 // Any argument text through SplitCommandLine and the switches.
 #include "check.h"
 
-#include "app/startup.h"
+#include "rules/commandline.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = QString::fromUtf8(fuzz::Bytes(data, size));
 
-    std::array<QString, kMaxSwitches + 1> switches;
+    Switches switches;
     switches.fill(QStringLiteral("left over"));
     const std::int16_t count = SplitCommandLine(switches, text);
 

@@ -1,7 +1,7 @@
 // Any text typed into the result window's entry number box.
 #include "check.h"
 
-#include "result/entrynumber.h"
+#include "rules/entrynumber.h"
 
 #include <QStringList>
 #include <cmath>

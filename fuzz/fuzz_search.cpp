@@ -6,7 +6,8 @@
 #include "check.h"
 
 #include "content/codepage.h"
-#include "reports/search.h"
+#include "rules/searchpattern.h"
+#include "rules/searchresults.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "reports/frmsearch.h"
 
 #include "app/controls.h"
-#include "reports/search.h"
+#include "rules/searchresults.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

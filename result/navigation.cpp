@@ -4,9 +4,9 @@
 #include "content/catalogue.h"
 #include "content/format.h"
 #include "platform/desktop.h"
-#include "result/entrynumber.h"
 #include "result/frmresult.h"
 #include "result/present.h"
+#include "rules/entrynumber.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

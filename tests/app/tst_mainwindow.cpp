@@ -82,14 +82,6 @@ private slots:
         platform::KeepArguments(0, nullptr);
     }
 
-    void splitKeepsNoEmptyArguments()
-    {
-        std::array<QString, kMaxSwitches + 1> switches;
-        QCOMPARE(SplitCommandLine(switches, "  a\t\tbb  c "), std::int16_t(3));
-        QCOMPARE((QStringList{switches[0], switches[1], switches[2], switches[3], switches[4]}),
-                 (QStringList{"", "a", "bb", "c", ""}));
-    }
-
     void captionEndsWithTheTotal()
     {
         MainWindow main;

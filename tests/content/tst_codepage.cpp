@@ -27,6 +27,49 @@ private slots:
         QVERIFY(EncodeCp1252(QString::fromUtf8("Œuvre – “quoted”")));
     }
 
+    // Stored bytes widened to UTF-8, whatever mix of plain and accented bytes
+    // they hold and wherever the accented ones fall in a 16-byte block.
+    void toUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("plain, one block") << QByteArray("0123456789abcdef") << QByteArray("0123456789abcdef");
+        QTest::newRow("unassigned byte at the end") << QByteArray("twelve bytes\x81") << QByteArray("twelve bytes\xC2\x81");
+        QTest::newRow("y with diaeresis both cases") << QByteArray("\x9F\xFF") << QByteArray("\xC5\xB8\xC3\xBF");
+        for (int at = 0; at < 17; ++at) {
+            QByteArray stored(17, 'a'), utf8(17, 'a');
+            stored[at] = '\xE9';
+            utf8.replace(at, 1, "\xC3\xA9");
+            QTest::addRow("accent at %d of 17", at) << stored << utf8;
+        }
+        QTest::newRow("plain runs between marked bytes")
+            << QByteArray("abcdefgh\x80ijklmnopq\xE9\xE8rstuvwxyz0123456\x9F")
+            << QByteArray("abcdefgh\xE2\x82\xACijklmnopq\xC3\xA9\xC3\xA8rstuvwxyz0123456\xC5\xB8");
+        // A0..FF are Latin-1 in Windows-1252: Qt's Latin-1 decoder is the reference.
+        QByteArray latin;
+        for (int b = 0xA0; b <= 0xFF; ++b)
+            latin += char(b) + QByteArray("ab").left(b % 3);
+        QTest::newRow("every byte from A0 to FF among plain ones") << latin << QString::fromLatin1(latin).toUtf8();
+        QTest::newRow("one block plain, the next accented")
+            << QByteArray("0123456789abcdef\xF1\xE9ghijklmnopqrst\xFF")
+            << QByteArray("0123456789abcdef\xC3\xB1\xC3\xA9ghijklmnopqrst\xC3\xBF");
+        QTest::newRow("three-byte forms fill the room") << QByteArray(33, '\x80') << QByteArray("\xE2\x82\xAC").repeated(33);
+    }
+    void toUtf8()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, utf8);
+        // The room the caller must give, then guard bytes that must stay as they are.
+        const qsizetype room = 3 * stored.size();
+        QByteArray out(room + 16, '\x5A');
+        const char* end = Cp1252ToUtf8(stored.constData(), std::size_t(stored.size()), out.data());
+        QCOMPARE(QByteArray(out.constData(), end - out.constData()), utf8);
+        QCOMPARE(out.mid(room), QByteArray(16, '\x5A'));
+        // The same text as decoding it first.
+        QCOMPARE(utf8, DecodeCp1252(stored).toUtf8());
+    }
+
     void upperCase_data()
     {
         QTest::addColumn<int>("byte");

@@ -11,7 +11,7 @@
 #include "content/loader.h"
 #include "inputfixture.h"
 #include "platform/appinfo.h"
-#include "result/entrynumber.h"
+#include "rules/entrynumber.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"
 #include "support/urlcatcher.h"

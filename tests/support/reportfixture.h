@@ -5,7 +5,7 @@
 #include "platform/printing.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
-#include "reports/search.h"
+#include "rules/searchresults.h"
 
 #include <QCheckBox>
 #include <QFile>

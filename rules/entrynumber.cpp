@@ -1,4 +1,4 @@
-#include "result/entrynumber.h"
+#include "rules/entrynumber.h"
 
 #include <cmath>
 

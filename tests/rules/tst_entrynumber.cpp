@@ -1,5 +1,5 @@
 // Reading the typed entry number.
-#include "result/entrynumber.h"
+#include "rules/entrynumber.h"
 
 #include <QtTest>
 #include <cmath>
