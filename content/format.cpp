@@ -4,16 +4,18 @@
 
 std::optional<std::int16_t> ParseHeaderNumber(QByteArrayView text)
 {
-    if (text.isEmpty() || text.size() > 5)
+    if (text.isEmpty())
         return std::nullopt;
+    // Leading zeros are read, however many; the range check stops the value
+    // before it can overflow.
     int value = 0;
     for (char c : text) {
         if (c < '0' || c > '9')
             return std::nullopt;
         value = value * 10 + (c - '0');
+        if (value > kMaxCountValue)
+            return std::nullopt;
     }
-    if (value > kMaxCountValue)
-        return std::nullopt;
     return std::int16_t(value);
 }
 

@@ -14,7 +14,8 @@ inline constexpr int kRightPictureLine = 4;
 inline constexpr int kFirstEntryLine = 5;
 inline constexpr int kMaxCountValue = 32767;
 
-// Plain decimal digits (no sign, no blanks) within the 16-bit signed range.
+// Plain decimal digits (no sign, no blanks, any number of leading zeros)
+// within the 16-bit signed range.
 std::optional<std::int16_t> ParseHeaderNumber(QByteArrayView text);
 // A picture line: a header number that indexes the picture table.
 std::optional<std::int16_t> ParsePictureIndex(QByteArrayView text);

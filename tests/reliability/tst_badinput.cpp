@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("count 3, below 4") << withLine(2, "3");
         QTest::newRow("count 0") << withLine(2, "0");
         QTest::newRow("count beyond the lines") << withLine(2, "12");
+        QTest::newRow("count 32768 behind zeros") << withLine(2, "0032768");
+        QTest::newRow("twenty nines behind zeros") << withLine(2, "000" + QByteArray(20, '9'));
         QTest::newRow("left picture 68") << withLine(3, "68");
         QTest::newRow("right picture -1") << withLine(4, "-1");
         QTest::newRow("picture not a number") << withLine(3, "twelve");
@@ -176,6 +178,9 @@ private slots:
         QTest::newRow("empty heading: unavailable") << withLine(1, "") << "" << false << QString();
         QTest::newRow("count below the last line") << withLine(2, "6") << "6" << true << "Entry 1 of 7";
         QTest::newRow("count with leading zeros") << withLine(2, "00011") << "11" << true << "Entry 1 of 7";
+        QTest::newRow("count with six digits") << withLine(2, "000011") << "11" << true << "Entry 1 of 7";
+        QTest::newRow("count behind 100 zeros") << withLine(2, QByteArray(100, '0') + "11") << "11" << true << "Entry 1 of 7";
+        QTest::newRow("picture with leading zeros") << withLine(3, "0000012") << "11" << true << "Entry 1 of 7";
         QTest::newRow("lead byte 0") << [] {
             QByteArray f = fixture::DataFile(MainWindow::categoryLines(7));
             f[0] = 0;
