@@ -11,18 +11,29 @@ inline constexpr unsigned int kResultCyan = 0xffc0ffff;   // the result window, 
 
 inline constexpr int kTwipsPerPixel = 15;
 
-constexpr int Px(int twips)
+// The one conversion from twips to logical pixels, at zoom factor z: rounded
+// to nearest, negative values alike (15 twips never end in a half pixel at z = 1).
+constexpr int TwipsToPixels(int twips, double z)
 {
-    // Rounded to nearest, negative values included.
-    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
-                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+    const double pixels = twips * z / kTwipsPerPixel;
+    return pixels >= 0 ? static_cast<int>(pixels + 0.5) : -static_cast<int>(-pixels + 0.5);
 }
+
+constexpr int Px(int twips) { return TwipsToPixels(twips, 1.0); }
 
 struct TwipsRect {
     int left, top, width, height;
 };
 
-inline QRect ToPixels(const TwipsRect& r) { return QRect(Px(r.left), Px(r.top), Px(r.width), Px(r.height)); }
+// A rectangle is converted edge by edge, so that controls that meet in twips
+// meet in pixels too, with neither overlap nor gap, at every zoom.
+inline QRect ToPixels(const TwipsRect& r, double z)
+{
+    const int left = TwipsToPixels(r.left, z), top = TwipsToPixels(r.top, z);
+    return QRect(left, top, TwipsToPixels(r.left + r.width, z) - left, TwipsToPixels(r.top + r.height, z) - top);
+}
+
+inline QRect ToPixels(const TwipsRect& r) { return ToPixels(r, 1.0); }
 
 // One row per wheel position (index 1 to 35; element 0 unused).
 struct WheelPosition {

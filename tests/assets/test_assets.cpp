@@ -2,6 +2,7 @@
 // drawing code behind them.
 #include "app/artwork.h"
 #include "app/layout.h"
+#include "app/zoom.h"
 #include "content/catalogue.h"
 #include "tools/assetmaker/assetmaker.h"
 #include "tools/assetmaker/gifwriter.h"
@@ -36,6 +37,32 @@ QByteArray Head(const QString& path, int bytes)
     return file.read(bytes);
 }
 
+// Mean absolute difference of two same-sized images over all four channels
+// (premultiplied images compare what is seen).
+double MeanDifference(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * a.width() * a.height());
+}
+
+// Fine detail: the mean absolute Laplacian of the grey values of a
+// premultiplied image (transparent pixels count as black).
+double Detail(const QImage& image)
+{
+    auto grey = [&](int x, int y) { return double(qGray(image.pixel(x, y))); };
+    double sum = 0;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            sum += std::abs(4 * grey(x, y) - grey(x - 1, y) - grey(x + 1, y) - grey(x, y - 1) - grey(x, y + 1));
+    return sum / (double(image.width() - 2) * (image.height() - 2));
+}
+
 bool IsLight(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }
 
 } // namespace
@@ -45,6 +72,8 @@ class TestAssets : public QObject {
 private slots:
     void pictureFile_data();
     void pictureFile();
+    void twiceSizeCompanion_data();
+    void twiceSizeCompanion();
     void transparentCornersOpaqueCentre_data();
     void transparentCornersOpaqueCentre();
     void lampColours();
@@ -60,7 +89,8 @@ private slots:
     void secondRunGivesTheSameBytes();
 };
 
-void TestAssets::pictureFile_data()
+// One row per picture file beside the program, with the size its control has.
+static void AddPictureRows()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
@@ -87,6 +117,8 @@ void TestAssets::pictureFile_data()
     QTest::newRow("backward") << Slashed(kBackwardPicture) << QSize(30, 30);
 }
 
+void TestAssets::pictureFile_data() { AddPictureRows(); }
+
 // Every picture exists under its exact name, in the format its name says,
 // at the size its control has.
 void TestAssets::pictureFile()
@@ -109,6 +141,38 @@ void TestAssets::pictureFile()
     const QImage image(path);
     QVERIFY(!image.isNull());
     QCOMPARE(image.size(), size);
+}
+
+void TestAssets::twiceSizeCompanion_data() { AddPictureRows(); }
+
+// Beside every picture lies name@2x.ext: the same format, twice the pixels
+// each way, read by Qt with a device pixel ratio of 2 (so it takes the same
+// room on screen), showing the same picture and more of its detail.
+void TestAssets::twiceSizeCompanion()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    const QString path = BuildPath(TwiceSizeName(name));
+    QVERIFY2(QFile::exists(path), qPrintable(path));
+    QCOMPARE(Head(path, 2), Head(BuildPath(name), 2));
+    const QImage twice(path);
+    QCOMPARE(twice.size(), size * 2);
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    QCOMPARE(twice.deviceIndependentSize(), QSizeF(size));
+
+    // Premultiplied, so that what lies under transparent pixels plays no part.
+    const QImage once = QImage(BuildPath(name)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage twiceArgb = twice.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Brought down to the plain size it is the plain picture, give or take
+    // the antialiasing (a GIF's edge pixels are wholly in or out, which on a
+    // 15-pixel lamp is most of the difference): nothing has moved or gone
+    // missing, which would differ by several times as much.
+    const double difference = MeanDifference(twiceArgb.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), once);
+    QVERIFY2(difference < 12.0, qPrintable(QStringLiteral("mean difference %1").arg(difference)));
+    // And it is sharper than the plain picture blown up.
+    const double detail = Detail(twiceArgb);
+    const double blownUp = Detail(once.scaled(size * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(detail > blownUp, qPrintable(QStringLiteral("detail %1, blown up %2").arg(detail).arg(blownUp)));
 }
 
 void TestAssets::transparentCornersOpaqueCentre_data()
@@ -328,7 +392,7 @@ void TestAssets::secondRunGivesTheSameBytes()
         made << QDir(dir.path()).relativeFilePath(it.next());
     made.sort();
     QVERIFY(made.contains(QString::fromLatin1(kManualFile)));
-    QCOMPARE(made.size(), AllPictures().size() + 1);
+    QCOMPARE(made.size(), 2 * AllPictures().size() + 1); // each picture twice, and the manual
     for (const QString& name : made) {
         QFile mine(dir.filePath(name)), built(BuildPath(name));
         QVERIFY(mine.open(QIODevice::ReadOnly));

@@ -2,7 +2,9 @@
 
 #include "app/artwork.h"
 #include "app/layout.h"
+#include "app/zoom.h"
 #include "content/catalogue.h"
+#include "tools/assetmaker/drawkit.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/manual.h"
 #include "tools/assetmaker/pictures.h"
@@ -41,8 +43,9 @@ bool Save(const QImage& image, const QString& name, const QString& path)
 
 } // namespace
 
-QMap<QString, QImage> AllPictures()
+QMap<QString, QImage> AllPictures(int scale)
 {
+    const DrawingScale drawingScale(scale);
     QMap<QString, QImage> pictures;
     for (int i = 0; i < kPictureCount; ++i) {
         const QString name = Slashed(kPictureNames[static_cast<std::size_t>(i)]);
@@ -71,9 +74,11 @@ QStringList MakeAssets(const QString& outputDir)
     if (!out.mkpath(QStringLiteral("images")))
         return {QStringLiteral("cannot create %1").arg(out.filePath(QStringLiteral("images")))};
     const QMap<QString, QImage> pictures = AllPictures();
+    const QMap<QString, QImage> twiceSize = AllPictures(2);
     for (auto it = pictures.begin(); it != pictures.end(); ++it)
-        if (!Save(it.value(), it.key(), out.filePath(it.key())))
-            problems << QStringLiteral("cannot write %1").arg(out.filePath(it.key()));
+        for (const auto& [image, file] : {std::pair{it.value(), it.key()}, std::pair{twiceSize.value(it.key()), TwiceSizeName(it.key())}})
+            if (!Save(image, it.key(), out.filePath(file)))
+                problems << QStringLiteral("cannot write %1").arg(out.filePath(file));
 
     const QString manual = ManualSource();
     if (manual.isEmpty())

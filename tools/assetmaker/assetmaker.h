@@ -10,8 +10,11 @@ QString Slashed(const char* stored);
 
 // Relative path (with "/") -> picture, for every picture file beside the
 // program: the picture table's names once each, and the named pictures.
-QMap<QString, QImage> AllPictures();
+// At scale 2 each picture holds twice as many pixels each way (its
+// device pixel ratio is 2) and is drawn from the same code as at scale 1.
+QMap<QString, QImage> AllPictures(int scale = 1);
 
-// Writes `outputDir`/images/... and the manual into `outputDir`. Returns the
-// problems met; an empty list means everything was written.
+// Writes `outputDir`/images/... (every picture at its own size and, as
+// name@2x.ext beside it, at twice its size) and the manual into `outputDir`.
+// Returns the problems met; an empty list means everything was written.
 QStringList MakeAssets(const QString& outputDir);

@@ -4,19 +4,31 @@
 
 #include <cmath>
 
+namespace {
+int gDrawingScale = 1;
+}
+
+DrawingScale::DrawingScale(int scale) : previous_(gDrawingScale) { gDrawingScale = scale; }
+DrawingScale::~DrawingScale() { gDrawingScale = previous_; }
+int DrawingScale::current() { return gDrawingScale; }
+
 QImage Canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * gDrawingScale, height * gDrawingScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(gDrawingScale);
     image.fill(Qt::transparent);
     return image;
 }
+
+QSize LogicalSize(const QImage& image) { return image.deviceIndependentSize().toSize(); }
 
 QImage EmojiImage(const QString& emoji)
 {
     // Noto Color Emoji is a bitmap font: large pixel sizes give the sharpest
     // source, which is then scaled down smoothly to the size wanted.
     constexpr int kSource = 160;
-    QImage image = Canvas(kSource * 2, kSource * 2);
+    QImage image(kSource * 2, kSource * 2, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -55,9 +67,11 @@ void DrawFitted(QPainter& p, const QImage& picture, const QRectF& box, bool mirr
     if (picture.isNull())
         return;
     const QRectF target = FittedRect(picture.size(), box);
-    // Scale in one smooth step to whole pixels, so small pictures stay crisp.
-    QImage scaled = picture.scaled(qMax(1, qRound(target.width())), qMax(1, qRound(target.height())), Qt::IgnoreAspectRatio,
-                                   Qt::SmoothTransformation);
+    // Scale in one smooth step to whole device pixels, so small pictures stay crisp.
+    const qreal scale = p.device()->devicePixelRatioF();
+    QImage scaled = picture.scaled(qMax(1, qRound(target.width() * scale)), qMax(1, qRound(target.height() * scale)),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(scale);
     if (mirrored)
         scaled = scaled.mirrored(true, false);
     p.drawImage(QPointF(qRound(target.left()), qRound(target.top())), scaled);

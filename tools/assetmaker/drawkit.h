@@ -9,8 +9,26 @@
 #include <QString>
 #include <numbers>
 
-// A transparent ARGB canvas of the given size.
+// Every picture is drawn in logical pixels (the size its control has) at a
+// scale: 1 for the named file, 2 for its twice-size companion. A canvas holds
+// `scale` device pixels per logical pixel and a painter on it works in
+// logical pixels, so the drawing code is the same at either scale.
+class DrawingScale {
+public:
+    explicit DrawingScale(int scale);
+    ~DrawingScale();
+    DrawingScale(const DrawingScale&) = delete;
+    DrawingScale& operator=(const DrawingScale&) = delete;
+    static int current();
+
+private:
+    int previous_;
+};
+
+// A transparent ARGB canvas of the given logical size at the current scale.
 QImage Canvas(int width, int height);
+// An image's size in logical pixels.
+QSize LogicalSize(const QImage& image);
 
 // One colour emoji (or any short text in the emoji font), cropped to its
 // painted pixels. Null if the font painted nothing.

@@ -296,7 +296,7 @@ QImage PaintMotif(const Motif& m)
 
 // ---- buttons -------------------------------------------------------------
 
-QImage Sized(const TwipsRect& r) { return Canvas(Px(r.width), Px(r.height)); }
+QImage Sized(const TwipsRect& r) { return Canvas(ToPixels(r).width(), ToPixels(r).height()); }
 
 constexpr qreal kPill = -1; // a tile rounded over its full height
 
@@ -314,7 +314,8 @@ QImage Button(const TwipsRect& place, const ButtonLook& look, Decorate decorate)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF tile(1, 1, image.width() - 3, image.height() - 3);
+    const QSize size = LogicalSize(image);
+    const QRectF tile(1, 1, size.width() - 3, size.height() - 3);
     DrawButtonTile(p, tile, look.radius == kPill ? tile.height() / 2 : look.radius, look.top, look.bottom, look.rim);
     decorate(p, tile);
     p.end();
@@ -373,7 +374,7 @@ QImage DrawLamp(bool lit)
 QImage DrawSpinButton()
 {
     QImage image = Sized(kImgSpin);
-    const double size = image.width();
+    const double size = LogicalSize(image).width();
     const QPointF c(size / 2, size / 2);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -455,12 +456,12 @@ QImage DrawExitButton()
 
 QImage DrawRiddleCover()
 {
-    QImage image(kRiddleCoverWidthPx, kRiddleCoverHeightPx, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(kRiddleCoverWidthPx, kRiddleCoverHeightPx);
     image.fill(QColor::fromRgb(kResultCyan));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF pill(1.5, 1.5, image.width() - 3, image.height() - 3);
+    const QRectF pill(1.5, 1.5, kRiddleCoverWidthPx - 3, kRiddleCoverHeightPx - 3);
     p.setPen(QPen(QColor(0, 130, 150), 1.4, Qt::DashLine));
     p.setBrush(QColor(164, 236, 244));
     p.drawRoundedRect(pill, 12, 12);
@@ -498,18 +499,19 @@ QImage DrawArrow(bool forward)
 
 QImage DrawAboutBackground()
 {
-    QImage image(Px(kImgAbout.width), Px(kImgAbout.height), QImage::Format_ARGB32_Premultiplied);
+    const int width = Px(kImgAbout.width), height = Px(kImgAbout.height);
+    QImage image = Canvas(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient wash(0, 0, 0, image.height());
+    QLinearGradient wash(0, 0, 0, height);
     wash.setColorAt(0, QColor(255, 249, 232));
     wash.setColorAt(0.5, QColor(246, 250, 255));
     wash.setColorAt(1, QColor(240, 252, 244));
-    p.fillRect(image.rect(), wash);
+    p.fillRect(QRect(0, 0, width, height), wash);
     // Faint polka dots: a pattern, never a contrast.
     Sprinkle dice(1998u);
-    for (int y = 12; y < image.height(); y += 26)
-        for (int x = (y / 26) % 2 ? 13 : 0; x < image.width(); x += 26) {
+    for (int y = 12; y < height; y += 26)
+        for (int x = (y / 26) % 2 ? 13 : 0; x < width; x += 26) {
             QColor dot = QColor::fromHsv(int(dice.next() * 360), 60, 255);
             dot.setAlpha(70);
             p.setPen(Qt::NoPen);
@@ -521,7 +523,7 @@ QImage DrawAboutBackground()
     // A banner behind the title and a calm panel behind the rows.
     p.setPen(QPen(QColor(236, 190, 70), 2.0));
     p.setBrush(QColor(255, 240, 190, 235));
-    p.drawRoundedRect(QRectF(64, 34 + shift, image.width() - 128, 52), 20, 20);
+    p.drawRoundedRect(QRectF(64, 34 + shift, width - 128, 52), 20, 20);
     p.setPen(QPen(QColor(180, 200, 230), 1.5));
     p.setBrush(QColor(255, 255, 255, 215));
     p.drawRoundedRect(QRectF(102, 118 + shift, 284, 858), 16, 16);
@@ -529,7 +531,7 @@ QImage DrawAboutBackground()
     const QColor stars[] = {QColor(255, 200, 60, 150), QColor(255, 130, 170, 150), QColor(100, 200, 255, 150)};
     for (int k = 0; k < 24; ++k) {
         const bool left = k % 2 == 0;
-        const double x = left ? 16 + dice.next() * 64 : image.width() - 56 + dice.next() * 44;
+        const double x = left ? 16 + dice.next() * 64 : width - 56 + dice.next() * 44;
         const double y = 130 + dice.next() * 900;
         const double s = 3 + dice.next() * 4;
         p.setPen(Qt::NoPen);
@@ -538,7 +540,7 @@ QImage DrawAboutBackground()
     }
     // A little parade under the support line.
     const char16_t* parade[] = {u"\U0001F602", u"\U0001F3A9", u"\U0001F410", u"\U0001F960", u"\U0001F4A1", u"\U0001F4A9"};
-    const double step = (image.width() - 80) / 5.0;
+    const double step = (width - 80) / 5.0;
     for (int k = 0; k < 6; ++k)
         DrawEmoji(p, E(parade[k]), QRectF(40 + k * step - 15, 1028, 30, 30));
     p.end();

@@ -333,7 +333,7 @@ const std::array<WheelNamePlacement, 36>& WheelNamePlacements()
 
 QImage DrawWheel()
 {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image = Canvas(kPictureWidth, kPictureHeight);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -1,0 +1,49 @@
+#include "app/zoom.h"
+
+#include "app/layout.h"
+
+#include <algorithm>
+
+std::optional<double> ParseZoomOverride(const QByteArray& text)
+{
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    // Written so that a NaN fails as well.
+    if (!ok || !(value >= kZoomMin && value <= kZoomMax))
+        return std::nullopt;
+    return value;
+}
+
+double FitZoom(QSize clientTwips, QMargins frame, QSize available, double ceiling)
+{
+    const int roomWidth = available.width() - frame.left() - frame.right();
+    const int roomHeight = available.height() - frame.top() - frame.bottom();
+    const auto fits = [&](double z) {
+        const QRect client = ToPixels({0, 0, clientTwips.width(), clientTwips.height()}, z);
+        return client.width() <= roomWidth && client.height() <= roomHeight;
+    };
+    double z = std::min({ceiling, double(roomWidth) * kTwipsPerPixel / clientTwips.width(),
+                         double(roomHeight) * kTwipsPerPixel / clientTwips.height()});
+    // The quotient can miss by a rounding; a few small steps settle it.
+    while (z > kZoomMin && !fits(z))
+        z -= 1e-4;
+    return std::max(z, kZoomMin);
+}
+
+double ChooseZoom(const QByteArray& zoomVariable, QMargins frame, QSize available)
+{
+    if (const std::optional<double> chosen = ParseZoomOverride(zoomVariable))
+        return *chosen;
+    return FitZoom(QSize(kMainWidth, kMainHeight), frame, available);
+}
+
+QString TwiceSizeName(const QString& relativePicture)
+{
+    const qsizetype dot = relativePicture.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = std::max(relativePicture.lastIndexOf(QLatin1Char('\\')), relativePicture.lastIndexOf(QLatin1Char('/')));
+    if (dot <= slash)
+        return relativePicture + QLatin1String("@2x");
+    return relativePicture.left(dot) + QLatin1String("@2x") + relativePicture.mid(dot);
+}
+
+bool UseTwiceSize(double devicePixelRatio, double zoom) { return devicePixelRatio * zoom > 1.0; }
