@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the running program, read over AT-SPI.
+
+Checks that the main window offers its controls as named buttons with a Press
+action, that pressing a category through AT-SPI shows the result window with a
+readable heading and entry, that the reader is told when an entry is presented,
+and that a covered riddle's answer is not in the accessible text until it is
+uncovered. The expected texts come from the collection sources the data files
+are packed from. Exit status 0 when every check passes.
+"""
+import argparse
+import os
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+TOO_YOUNG = "Sorry you aren't old enough"
+COMMANDS = ["Spin the wheel", "About", "Operator manual", "Find something", "Print", "Exit"]
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what)
+    if not ok:
+        failures.append(what)
+    return ok
+
+
+def pump(condition, limit=60.0):
+    """Runs the event loop until condition() gives a true value (returned) or
+    the limit passes (the last value is returned). A guard, not a measure."""
+    deadline = time.monotonic() + limit
+    context = GLib.MainContext.default()
+    while True:
+        while context.iteration(False):
+            pass
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(0.05)
+
+
+def safe(get, default=None):
+    try:
+        return get()
+    except Exception:
+        return default
+
+
+def children(obj):
+    return [c for c in (safe(lambda: obj.getChildAtIndex(i)) for i in range(safe(lambda: obj.childCount, 0))) if c]
+
+
+def descendants(obj):
+    for child in children(obj):
+        yield child
+        yield from descendants(child)
+
+
+def actions(obj):
+    action = safe(obj.queryAction)
+    if action is None:
+        return []
+    return [action.getName(i) for i in range(action.nActions)]
+
+
+def press(obj):
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    return action.doAction(names.index("Press"))
+
+
+def showing(obj):
+    return safe(lambda: obj.getState().contains(pyatspi.STATE_SHOWING), False)
+
+
+def text_of(obj):
+    """The accessible text where the object has one, else its name."""
+    text = safe(obj.queryText)
+    if text is not None:
+        return text.getText(0, -1)
+    return obj.name
+
+
+def lines(text):
+    return [part for part in text.replace("\r\n", "\n").split("\n")]
+
+
+def print_tree(obj, depth=0):
+    state = "" if showing(obj) else " (not showing)"
+    acts = actions(obj)
+    print("%s%s %r%s%s%s" % ("  " * depth, obj.getRoleName(), obj.name,
+                             " [%s]" % obj.description if obj.description else "",
+                             " actions=%s" % acts if acts else "", state))
+    for child in children(obj):
+        print_tree(child, depth + 1)
+
+
+def collection(source, n):
+    """Heading and the displays of the entries of collection/catN.txt in kids mode."""
+    with open(os.path.join(source, "collection", "cat%d.txt" % n), encoding="utf-8") as f:
+        rows = f.read().split("\n")
+    entries = [row for row in rows[3:] if row]
+    return rows[0], [TOO_YOUNG if e.startswith("~") else e.split("<CR>") for e in entries]
+
+
+def find_program():
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def app():
+        for candidate in children(desktop):
+            if candidate.name == "Jestorama":
+                for window in children(candidate):
+                    if window.name.startswith("Jestorama v") and showing(window):
+                        return candidate, window
+        return None
+    return pump(app)
+
+
+def result_window(program):
+    """The result window: the one with the entry arrows."""
+    for window in children(program):
+        names = {d.name for d in descendants(window)}
+        if "Next entry" in names:
+            return window
+    return None
+
+
+def entry_and_heading(window):
+    """The entry text and its heading, which labels it."""
+    for obj in descendants(window):
+        relations = safe(obj.getRelationSet, [])
+        for relation in relations:
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                return obj, relation.getTarget(0)
+    return None, None
+
+
+def named(window, name):
+    for obj in descendants(window):
+        if obj.name == name:
+            return obj
+    return None
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--source", required=True, help="the source folder (for collection/)")
+    parser.add_argument("--print-tree", action="store_true", help="print the accessible tree")
+    args = parser.parse_args()
+
+    found = find_program()
+    if not check(bool(found), "the program and its main window are on the accessibility bus"):
+        return 1
+    program, main_window = found
+
+    # The main window: every control a reader meets has a name; the clickable
+    # ones are buttons with a Press action.
+    controls = [c for c in children(main_window) if showing(c)]
+    buttons = [c for c in controls if c.name and "Press" in actions(c)]
+    names = [b.name for b in buttons]
+    print("main window: %d controls, %d named with a Press action" % (len(controls), len(buttons)))
+    check(len(set(names)) >= 40, "at least 40 named controls with an action (%d)" % len(set(names)))
+    for command in COMMANDS:
+        check(command in names, "the command %r is a button" % command)
+    check(all(b.getRole() == pyatspi.ROLE_PUSH_BUTTON for b in buttons), "every control with Press is a push button")
+    check(all(c.name for c in controls), "no unnamed control (the lamps are not listed)")
+    categories = [b for b in buttons if b.name not in COMMANDS and b.description]
+    check(len(categories) >= 35, "35 categories named by their captions, described by their tooltips (%d)"
+          % len(categories))
+
+    # The reader is told about every presented entry: watch for it.
+    told = []
+
+    def listener(event):
+        told.append((event.type, safe(lambda: event.source.getRoleName()), safe(lambda: text_of(event.source))))
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-name",
+                                           "object:text-changed:insert")
+
+    heading, displays = collection(args.source, 1)
+    joke = named(main_window, "Joke")
+    if check(joke is not None, "category 1 is the button 'Joke'"):
+        press(joke)
+        window = pump(lambda: (lambda w: w if w and showing(w) else None)(result_window(program)))
+        if check(window is not None, "pressing 'Joke' over AT-SPI shows the result window"):
+            entry, heading_obj = entry_and_heading(window)
+            if check(entry is not None, "the entry text is labelled by the heading"):
+                shown = pump(lambda: text_of(entry))
+                print("heading %r, entry %r" % (heading_obj.name, shown))
+                check(heading_obj.name == heading, "the heading reads %r" % heading)
+                check(shown == TOO_YOUNG or lines(shown) in displays, "the entry reads as one of category 1's entries")
+                check(pump(lambda: any(t[2] == shown for t in told)),
+                      "the reader was told of the entry (%d events)" % len(told))
+
+    # A riddle: the question only, until "Give up?" uncovers the answer.
+    riddle_heading, riddles = collection(args.source, 17)
+    riddle_button = named(main_window, "Riddles")
+    if check(riddle_button is not None, "category 17 is the button 'Riddles'"):
+        press(riddle_button)
+        window = pump(lambda: result_window(program))
+        entry, heading_obj = entry_and_heading(window) if window else (None, None)
+        if check(entry is not None, "a riddle is shown"):
+            check(pump(lambda: heading_obj.name == riddle_heading), "the heading reads %r" % riddle_heading)
+            forward = named(window, "Next entry")
+            for _ in range(len(riddles)):
+                if text_of(entry) != TOO_YOUNG:
+                    break
+                before = text_of(entry)
+                press(forward)
+                pump(lambda: text_of(entry) != before, limit=10)
+            covered = text_of(entry)
+            matches = [r for r in riddles if r != TOO_YOUNG and r[0] == covered]
+            print("covered riddle %r" % covered)
+            if check(len(matches) > 0 and len(matches[0]) > 1, "a covered riddle reads as its question alone"):
+                give_up = named(window, "Give up?")
+                if check(give_up is not None and "Press" in actions(give_up), "'Give up?' is a button"):
+                    press(give_up)
+                    uncovered = pump(lambda: (lambda t: t if t != covered else None)(text_of(entry)))
+                    print("uncovered %r" % uncovered)
+                    check(uncovered is not None and lines(uncovered) in matches,
+                          "pressing 'Give up?' puts the answer into the text")
+
+    if args.print_tree:
+        for window in children(program):
+            print_tree(window)
+    print("%d failure(s)" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
