@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include "app/access.h"
 #include "platform/appinfo.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,15 @@
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::click() { emit clicked(); }
+
+void ClickLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus() && FocusMarksShown())
+        PaintFocusMark(this);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event)

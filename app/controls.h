@@ -12,10 +12,15 @@ class ClickLabel : public QLabel {
 public:
     explicit ClickLabel(QWidget* parent = nullptr);
 
+    // Raises clicked() as a click does: for the keys and screen readers.
+    void click();
+
 signals:
     void clicked();
 
 protected:
+    // Over the picture or text: the keyboard focus mark (access.h).
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -1,11 +1,14 @@
 #include "app/frmabout.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "platform/appinfo.h"
+
+#include <QKeyEvent>
 
 bool gShowAbout = false;
 
@@ -83,6 +86,7 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
     // built at start-up for its counts, and most sessions never open it.
     imgAbout = MakeImage(this, kImgAbout, {});
     connect(imgAbout, &ClickLabel::clicked, this, &frmAbout::imgAbout_Click);
+    MakeKeyButton(imgAbout, QStringLiteral("Close"), false);
 
     lblHeading = MakeLabel(this, {1150, 630, 4500, 405});
     lblHeading->setFont(ComicFont(17.25, true));
@@ -116,6 +120,7 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
         } else {
             lblCount[std::size_t(row.category)] = count;
         }
+        ReadWithValue(caption, count);
     }
 
     Label2 = MakeLabel(this, {1900, 14420, 1455, 180});
@@ -133,6 +138,15 @@ void frmAbout::showEvent(QShowEvent* event)
     if (imgAbout->pixmap().isNull())
         LoadPicture(imgAbout, kAboutPicture);
     QWidget::showEvent(event);
+}
+
+void frmAbout::keyPressEvent(QKeyEvent* event)
+{
+    static constexpr KeyBinding keys[] = {
+        {Qt::Key_Escape, [] { AboutForm().imgAbout_Click(); }},
+    };
+    if (!RunKey(keys, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void frmAbout::imgAbout_Click() { hide(); }

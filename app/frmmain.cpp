@@ -1,5 +1,6 @@
 #include "app/frmmain.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
@@ -15,12 +16,41 @@
 #include "result/present.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 QString tip(const char* text) { return QString::fromUtf8(text); }
+
+// Moves the keyboard focus one category on or back round the wheel; from
+// outside the wheel it enters at the first or the last category.
+void stepCategoryFocus(int step)
+{
+    frmMain& main = MainForm();
+    const auto& labels = main.lblChoose;
+    const auto focused = std::find(labels.begin() + 1, labels.end(), main.focusWidget());
+    int index = focused == labels.end() ? (step > 0 ? 0 : kCategoryCount + 1) : int(focused - labels.begin());
+    index = (index + step + kCategoryCount - 1) % kCategoryCount + 1;
+    labels[std::size_t(index)]->setFocus(Qt::OtherFocusReason);
+}
+
+// The main window's keys. Space and Enter press the focused control.
+constexpr KeyBinding kMainKeys[] = {
+    {Qt::Key_F1, [] { MainForm().imgInstructions_Click(); }},
+    {Qt::CTRL | Qt::Key_P, [] { MainForm().imgPrint_Click(); }},
+    {Qt::CTRL | Qt::Key_F, [] { MainForm().imgSniff_Click(); }},
+    {Qt::CTRL | Qt::Key_Q, [] { MainForm().imgExit_Click(); }},
+    {Qt::Key_Left, [] { stepCategoryFocus(-1); }},
+    {Qt::Key_Up, [] { stepCategoryFocus(-1); }},
+    {Qt::Key_Right, [] { stepCategoryFocus(1); }},
+    {Qt::Key_Down, [] { stepCategoryFocus(1); }},
+    {Qt::Key_Space, [] { ClickFocused(&MainForm()); }},
+    {Qt::Key_Return, [] { ClickFocused(&MainForm()); }},
+};
 
 } // namespace
 
@@ -32,6 +62,7 @@ frmMain::frmMain() : QWidget(nullptr)
     FillBackground(this, kMainBackdrop);
     buildControls();
     connectHandlers();
+    setUpKeysAndReaders();
 
     tmrSpin.setInterval(50);
     tmrFinish.setInterval(0);
@@ -90,6 +121,39 @@ void frmMain::buildControls()
             MakeImage(this, {pos.lampLeft, pos.lampTop, kLampSize, kLampSize}, {}, tip(Category(i).lightTip));
     }
     imgInstructions = MakeImage(this, kImgInstructions, {}, QStringLiteral("Get a little help"));
+}
+
+void frmMain::setUpKeysAndReaders()
+{
+    MakeKeyButton(imgSpin, QStringLiteral("Spin the wheel"));
+    for (int i = 1; i <= kCategoryCount; ++i)
+        MakeKeyButton(lblChoose[std::size_t(i)], WheelCaption(i));
+    MakeKeyButton(Label2, QStringLiteral("About"));
+    MakeKeyButton(imgInstructions, QStringLiteral("Operator manual"));
+    MakeKeyButton(imgSniff, QStringLiteral("Find something"));
+    MakeKeyButton(imgPrint, QStringLiteral("Print"));
+    MakeKeyButton(imgExit, QStringLiteral("Exit"));
+    // The bare wheel dismisses the entry on show; Escape does the same.
+    MakeKeyButton(imgWheel, QStringLiteral("Wheel"), false);
+    imgWheel->setAccessibleDescription(QStringLiteral("Closes the entry on show"));
+
+    // The lamps repeat their categories, the word SPIN its picture and the
+    // title's first line its second.
+    for (int i = 1; i <= kCategoryCount; ++i) {
+        HideFromReaders(imgFlash[std::size_t(i)]);
+        HideFromReaders(imgFlashRed[std::size_t(i)]);
+    }
+    HideFromReaders(lblSpin);
+    HideFromReaders(Label1);
+
+    // SPIN, the wheel in its order, then the title and the picture buttons.
+    std::vector<QWidget*> chain{imgSpin};
+    for (int i = 1; i <= kCategoryCount; ++i)
+        chain.push_back(lblChoose[std::size_t(i)]);
+    chain.insert(chain.end(), {Label2, imgInstructions, imgSniff, imgPrint, imgExit});
+    for (std::size_t k = 1; k < chain.size(); ++k)
+        setTabOrder(chain[k - 1], chain[k]);
+    imgSpin->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMain::loadPictures()
@@ -173,6 +237,14 @@ void frmMain::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Form_QueryUnload();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    // While the result window shows, its keys come first, whichever of the
+    // two windows has the focus.
+    if (!ResultWindowKey(*event) && !RunKey(kMainKeys, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void frmMain::Form_QueryUnload() { platform::EndProgram(); }

@@ -63,9 +63,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
+    // Names for readers, the Tab order and the first focus.
+    void setUpKeysAndReaders();
     void loadPictures();
     void connectHandlers();
     void centreOnScreen();

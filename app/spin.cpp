@@ -1,5 +1,6 @@
 #include "app/spin.h"
 
+#include "app/access.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
@@ -40,7 +41,8 @@ std::int16_t DrawSpinTarget()
 
 void frmMain::imgSpin_Click()
 {
-    imgSpin->setEnabled(false);
+    // A spin started from the keys keeps the focus on SPIN, locked with it.
+    SetEnabledKeepingFocus(imgSpin, false);
     lblSpin->setEnabled(false);
     gSpinHandedOver = false;
     DismissResult();
@@ -88,7 +90,7 @@ void frmMain::tmrFinish_Timer()
         // the spin ends here.
         PresentCategory(gSpinTarget, PresentSetting::SpinEnd);
         tmrFinish.stop();
-        imgSpin->setEnabled(true);
+        SetEnabledKeepingFocus(imgSpin, true);
         lblSpin->setEnabled(true);
         return;
     }

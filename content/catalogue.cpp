@@ -64,6 +64,12 @@ bool IsGeneratedCategory(int index)
     return index >= 1 && index <= kCategoryCount && kCatalogue[static_cast<std::size_t>(index)].kind == K::Generated;
 }
 
+QString WheelCaption(int index)
+{
+    const QString tip = QString::fromUtf8(Category(index).wheelTip);
+    return tip == QLatin1String("StarTrek") ? QStringLiteral("Star Trek") : tip;
+}
+
 // The order is fixed: data files name their pictures by these indexes.
 const std::array<const char*, kPictureCount> kPictureNames{
     "images\\laughing_face_left.jpg", "images\\laughing_face_right.jpg", "images\\Mandralol.jpg",

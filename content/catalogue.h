@@ -23,6 +23,9 @@ const CategoryInfo& Category(int index);
 // Every category but 29 and 30 lives in a data file.
 bool IsStoredCategory(int index);
 bool IsGeneratedCategory(int index);
+// The category's name as the wheel shows it: its wheel tooltip, with the
+// one tooltip that runs two words together written apart.
+QString WheelCaption(int index);
 
 inline constexpr int kPictureCount = 68;
 // The relative picture paths exactly as data files index them ("\" separators).

@@ -1,5 +1,6 @@
 #include "reports/frmprint.h"
 
+#include "app/access.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
@@ -74,6 +75,7 @@ frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
         box->setFont(captions);
         Place(box, rect);
         connect(box, &QCheckBox::toggled, this, [this, index] { chkItem_Click(index); });
+        box->installEventFilter(this);
         chkItem[std::size_t(index)] = box;
     };
 
@@ -130,7 +132,9 @@ void frmPrint::chkItem_Click(int index)
     const std::int16_t count = CategoryCount(std::int16_t(index));
     lblCount[std::size_t(index)]->setText(chkItem[std::size_t(index)]->isChecked() ? QString::number(count)
                                                                                    : QString());
-    if (gSearchMode)
+    // A click sends the focus to the search text; Space leaves it on the box,
+    // so that the keys can go on to tick the next one.
+    if (gSearchMode && !tickingByKey_)
         txtSearch->setFocus(Qt::OtherFocusReason);
 }
 
@@ -146,6 +150,18 @@ void frmPrint::txtSearch_KeyPress(int KeyAscii)
 
 bool frmPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    auto* box = qobject_cast<QCheckBox*>(watched);
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (box && keyEvent && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        // The box ticks on the press; its release has nothing left to do.
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            tickingByKey_ = true;
+            box->toggle();
+            tickingByKey_ = false;
+        }
+        return true;
+    }
     if (watched == txtSearch && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
@@ -156,6 +172,15 @@ bool frmPrint::eventFilter(QObject* watched, QEvent* event)
             txtSearch_KeyPress(key->text().at(0).unicode());
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmPrint::keyPressEvent(QKeyEvent* event)
+{
+    static constexpr KeyBinding keys[] = {
+        {Qt::Key_Escape, [] { PrintForm().cmdCancel_Click(); }},
+    };
+    if (!RunKey(keys, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void frmPrint::cmdCancel_Click()

@@ -47,8 +47,13 @@ public:
     // Sets the outer height; the search box is shown only where it fits.
     void SetOuterHeight(int twips);
 
+private:
+    // Space on a check box ticks it without sending the focus to the search box.
+    bool tickingByKey_ = false;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     // The close button ends like Return.
     void closeEvent(QCloseEvent* event) override;
 };

@@ -1,9 +1,12 @@
 #include "reports/frmsearch.h"
 
+#include "app/access.h"
 #include "app/controls.h"
+#include "app/forms.h"
 #include "rules/searchresults.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -39,6 +42,15 @@ void frmSearch::cmdCancel_Click()
 {
     searchLines->clear();
     hide();
+}
+
+void frmSearch::keyPressEvent(QKeyEvent* event)
+{
+    static constexpr KeyBinding keys[] = {
+        {Qt::Key_Escape, [] { SearchForm().cmdCancel_Click(); }},
+    };
+    if (!RunKey(keys, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void frmSearch::closeEvent(QCloseEvent* event)

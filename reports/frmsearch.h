@@ -23,6 +23,7 @@ public:
     void cmdCancel_Click();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     // The close button ends like Return.
     void closeEvent(QCloseEvent* event) override;
 };

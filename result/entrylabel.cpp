@@ -1,9 +1,94 @@
 #include "result/entrylabel.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTimer>
 
-EntryLabel::EntryLabel(QWidget* parent, int coveredHeight) : ClickLabel(parent), coveredHeight_(coveredHeight) {}
+namespace {
+
+// The entry as a reader meets it: read-only text, what the label shows, with
+// the heading as its label and the click (copy) as its Press action.
+class EntryAccess : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit EntryAccess(EntryLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? shown() : QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && label()->heading())
+            found.append({QAccessible::queryAccessibleInterface(label()->heading()), QAccessible::Label});
+        return found;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            QTimer::singleShot(0, label(), [label = label()] { label->click(); });
+    }
+
+    // Read-only text: no caret, no selection, nothing to scroll.
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+private:
+    EntryLabel* label() const { return static_cast<EntryLabel*>(widget()); }
+    QString shown() const { return label()->shownText(); }
+};
+
+QAccessibleInterface* entryFactory(const QString& classname, QObject* object)
+{
+    if (classname == QLatin1String("EntryLabel"))
+        return new EntryAccess(static_cast<EntryLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+EntryLabel::EntryLabel(QWidget* parent, int coveredHeight) : ClickLabel(parent), coveredHeight_(coveredHeight)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(entryFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+void EntryLabel::announce()
+{
+    const QString shown = shownText();
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+    QAccessibleTextUpdateEvent updated(this, 0, announced_, shown);
+    QAccessible::updateAccessibility(&updated);
+    announced_ = shown;
+}
 
 QString EntryLabel::shownText() const
 {

@@ -3,7 +3,12 @@
 // but never shows a line cut in half, and at a riddle's covered height it
 // shows the question alone: with a short question the answer's line would
 // otherwise fit under it, whatever the font.
+//
+// Screen readers read the shown text only, labelled by the heading, so a
+// covered answer stays covered for them too.
 #include "app/controls.h"
+
+#include <QPointer>
 
 class EntryLabel : public ClickLabel {
     Q_OBJECT
@@ -15,9 +20,17 @@ public:
     // The text as painted at the current height.
     QString shownText() const;
 
+    // The label that names this text for readers.
+    void setHeading(QWidget* heading) { heading_ = heading; }
+    QWidget* heading() const { return heading_; }
+    // Tells readers that the shown text is new, so they speak it.
+    void announce();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int coveredHeight_;
+    QPointer<QWidget> heading_;
+    QString announced_;
 };

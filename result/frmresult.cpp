@@ -1,7 +1,10 @@
 #include "result/frmresult.h"
 
+#include "app/access.h"
 #include "app/artwork.h"
+#include "content/catalogue.h"
 #include "result/entrylabel.h"
+#include "result/present.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -42,6 +45,24 @@ frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWi
     FillBackground(this, kResultCyan);
     buildControls();
     connectHandlers();
+    nameForReaders();
+}
+
+// The pictures and arrows are buttons for readers; the keys reach them
+// through the window's key table, not through Tab.
+void frmResult::nameForReaders()
+{
+    MakeKeyButton(imgBackward, QStringLiteral("Previous entry"), false);
+    MakeKeyButton(imgForward, QStringLiteral("Next entry"), false);
+    MakeKeyButton(imgLeft, QStringLiteral("Entry number"), false);
+    MakeKeyButton(imgRight, QStringLiteral("Go to entry"), false);
+    MakeKeyButton(picRiddle, QStringLiteral("Give up?"), false);
+    picRiddle->setAccessibleDescription(QStringLiteral("Shows the answer"));
+    // Named by the heading it shows.
+    MakeKeyButton(lblHeading, QString(), false);
+    // The background holds the controls; Escape does what its click does.
+    ReadAsPane(picMain);
+    static_cast<EntryLabel*>(lblResult)->setHeading(lblHeading);
 }
 
 // Created from the bottom of the stacking order up: the labels and images
@@ -110,6 +131,9 @@ void frmResult::connectHandlers()
     connect(lblHeading, &ClickLabel::clicked, this, &frmResult::lblHeading_Click);
     connect(lblResult, &ClickLabel::clicked, this, &frmResult::lblResult_Click);
     connect(picMain, &ClickLabel::clicked, this, &frmResult::picMain_Click);
+    // Pointing at the cover uncovers the answer; pressing it (a reader's
+    // Press) does too.
+    connect(picRiddle, &ClickLabel::clicked, this, &frmResult::UncoverRiddle);
     // cmdSearch has no action; txtSearch and txtEntry report through the filter.
     txtEntry->installEventFilter(this);
     txtSearch->installEventFilter(this);
@@ -118,6 +142,12 @@ void frmResult::connectHandlers()
 bool frmResult::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtEntry && event->type() == QEvent::KeyPress) {
+        // Escape closes the entry number box alone, not the window.
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            txtEntry->hide();
+            cmdViewIt->hide();
+            return true;
+        }
         const QString typed = static_cast<QKeyEvent*>(event)->text();
         if (!typed.isEmpty()) {
             const int keyAscii = typed.at(0).unicode();
@@ -133,7 +163,33 @@ bool frmResult::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void frmResult::keyPressEvent(QKeyEvent* event)
+{
+    if (!ResultWindowKey(*event))
+        QWidget::keyPressEvent(event);
+}
+
 void frmResult::SetResultHeight(int twips)
 {
     lblResult->resize(lblResult->width(), Px(twips));
+}
+
+bool frmResult::RiddleCovered() const
+{
+    return gCurrentCategory == kRiddleCategory && lblResult->height() != Px(kResultRevealHeight);
+}
+
+void frmResult::UncoverRiddle()
+{
+    if (!RiddleCovered())
+        return;
+    SetResultHeight(kResultRevealHeight);
+    AnnounceEntry();
+}
+
+// The window takes the heading as its name, so a reader names both.
+void frmResult::AnnounceEntry()
+{
+    setAccessibleName(lblHeading->text());
+    static_cast<EntryLabel*>(lblResult)->announce();
 }

@@ -14,6 +14,12 @@ inline constexpr int kResultSpinHeight = 2250;     // any other entry after a sp
 inline constexpr int kResultRevealHeight = 2650;   // a riddle with its answer
 inline constexpr int kResultDirectHeight = 4050;   // a direct pick, and at design
 
+class QKeyEvent;
+
+// The result window's keys, which work from the main window too while the
+// result window shows; false when the key is not one of them.
+bool ResultWindowKey(const QKeyEvent& event);
+
 class frmResult : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +27,12 @@ public:
 
     // Sets the entry label's height, given in twips.
     void SetResultHeight(int twips);
+    // A riddle on show with its answer still covered.
+    bool RiddleCovered() const;
+    // Shows the covered riddle's answer, as pointing at "Give up?" does.
+    void UncoverRiddle();
+    // Tells a screen reader the heading and the entry now on show.
+    void AnnounceEntry();
 
     // The background: every other control lies inside it.
     ClickLabel* picMain = nullptr;
@@ -51,9 +63,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void stepEntry(bool forward);
     void buildControls();
     void connectHandlers();
+    void nameForReaders();
 };

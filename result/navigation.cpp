@@ -31,6 +31,7 @@ void frmResult::stepEntry(bool forward)
     if (gCurrentCategory == kRiddleCategory)
         SetResultHeight(kResultRiddleHeight);
     ShowEntryLine(gCurrentLine);
+    AnnounceEntry();
 }
 
 void frmResult::imgForward_Click() { stepEntry(true); }
@@ -70,6 +71,7 @@ void frmResult::cmdViewIt_Click()
         if (n >= 1 && n <= gCurrentCount - (kFirstEntryLine - 1)) {
             gCurrentLine = std::int16_t(n + (kFirstEntryLine - 1));
             ShowEntryLine(gCurrentLine);
+            AnnounceEntry();
         }
     }
     // The typed text stays in the hidden box until the tools open again.
@@ -117,10 +119,8 @@ void frmMain::tmrMousOver_Timer()
     if (gCurrentCategory != kRiddleCategory)
         return;
     frmResult& result = ResultForm();
-    if (result.lblResult->height() == Px(kResultRevealHeight))
-        return; // already uncovered
-    if (platform::CursorOverWindow(result.picRiddle))
-        result.SetResultHeight(kResultRevealHeight);
+    if (result.RiddleCovered() && platform::CursorOverWindow(result.picRiddle))
+        result.UncoverRiddle();
 }
 
 void frmMain::tmrTimeout_Timer()

@@ -148,6 +148,7 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     if (direct)
         ResetResultTools();
     form.show();
+    form.AnnounceEntry();
 }
 
 void DismissResult()

@@ -49,10 +49,12 @@ struct SpinRun {
     bool finishTimerStoppedAtEnd = false;
 };
 
-// Clicks `button` (SPIN or its label) and drives the spin to its end. Ticks
-// the real timers manage to run before the driver takes over are recorded
-// too. `during` runs inside the event pumping, before the first driven tick.
-inline SpinRun RunSpin(frmMain& form, QWidget* button, const std::function<void()>& during = {})
+// Starts a spin with `start` (a click or a key) and drives it to its end.
+// Ticks the real timers manage to run before the driver takes over are
+// recorded too. `during` runs inside the event pumping, before the first
+// driven tick.
+inline SpinRun RunSpinStartedBy(frmMain& form, const std::function<void()>& start,
+                                const std::function<void()>& during = {})
 {
     SpinRun run;
     QObject context;
@@ -76,7 +78,7 @@ inline SpinRun RunSpin(frmMain& form, QWidget* button, const std::function<void(
         }
         gSpinHandedOver = true;
     });
-    QTest::mouseClick(button, Qt::LeftButton);
+    start();
     QObject::disconnect(&form.tmrSpin, nullptr, &context, nullptr);
 
     // Intervals recorded after each tick, turned into the interval each tick ran at.
@@ -97,6 +99,12 @@ inline SpinRun RunSpin(frmMain& form, QWidget* button, const std::function<void(
     }
     run.finishTimerStoppedAtEnd = !form.tmrFinish.isActive();
     return run;
+}
+
+// Clicks `button` (SPIN or its label) and drives the spin to its end.
+inline SpinRun RunSpin(frmMain& form, QWidget* button, const std::function<void()>& during = {})
+{
+    return RunSpinStartedBy(form, [button] { QTest::mouseClick(button, Qt::LeftButton); }, during);
 }
 
 } // namespace fixture

@@ -302,14 +302,10 @@ void DrawNames(QPainter& p)
 
 QString WheelName(int index)
 {
-    // The wheel shows each category as its label's tooltip names it; one
-    // tooltip runs two words together, which reads better apart.
-    QString tip = QString::fromLatin1(Category(index).wheelTip);
-    if (tip == QLatin1String("StarTrek"))
-        return QStringLiteral("Star Trek");
+    QString caption = WheelCaption(index);
     // Keep "No Arms" and "No Legs" whole when the name wraps, and let the
     // longest word break where a reader expects it.
-    return tip.replace(QLatin1String("No "), QStringLiteral("No\u00A0"))
+    return caption.replace(QLatin1String("No "), QStringLiteral("No\u00A0"))
         .replace(QLatin1String("Programmers"), QStringLiteral("Program\u00ADmers"));
 }
 

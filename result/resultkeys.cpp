@@ -1,0 +1,25 @@
+// The result window's keys. They stand for the mouse actions on the window
+// and work from the main window too, while the result window shows.
+#include "app/access.h"
+#include "app/forms.h"
+#include "result/frmresult.h"
+
+namespace {
+
+bool resultShown() { return ResultForm().isVisible(); }
+bool coveredRiddleShown() { return resultShown() && ResultForm().RiddleCovered(); }
+
+constexpr KeyBinding kResultKeys[] = {
+    {Qt::Key_Left, [] { ResultForm().imgBackward_Click(); }, resultShown},
+    {Qt::Key_Right, [] { ResultForm().imgForward_Click(); }, resultShown},
+    {Qt::Key_Escape, [] { ResultForm().picMain_Click(); }, resultShown},
+    {Qt::CTRL | Qt::Key_C, [] { ResultForm().lblResult_Click(); }, resultShown},
+    {Qt::CTRL | Qt::Key_G, [] { ResultForm().imgRight_Click(); }, resultShown},
+    {Qt::CTRL | Qt::Key_I, [] { ResultForm().imgLeft_Click(); }, resultShown},
+    {Qt::Key_Return, [] { ResultForm().UncoverRiddle(); }, coveredRiddleShown},
+    {Qt::Key_Space, [] { ResultForm().UncoverRiddle(); }, coveredRiddleShown},
+};
+
+} // namespace
+
+bool ResultWindowKey(const QKeyEvent& event) { return RunKey(kResultKeys, event); }

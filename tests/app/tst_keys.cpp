@@ -1,0 +1,502 @@
+// The program from the keyboard: every key leaves the same state as the mouse
+// action it stands for; the focus order and its mark; and what a screen
+// reader is given to read.
+#include "app/access.h"
+#include "app/artwork.h"
+#include "app/frmabout.h"
+#include "reports/frmprint.h"
+#include "reports/frmsearch.h"
+#include "reports/search.h"
+#include "rules/searchresults.h"
+#include "result/entrylabel.h"
+#include "spin/spindriver.h"
+#include "support/presentfixture.h"
+#include "support/urlcatcher.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <functional>
+
+using fixture::MainWindow;
+
+namespace {
+
+// What a user can see or get after an action, across every window.
+struct State {
+    bool result = false;
+    QString heading, entry;
+    int category = 0, line = 0, entryHeight = 0;
+    bool entryTools = false, searchTools = false, entryBoxFocused = false;
+    QString info;
+    QString clipboard;
+    bool about = false;
+    bool selection = false, searchMode = false;
+    QString ticked;
+    bool results = false;
+    int resultLines = 0;
+    int ends = 0;
+    int opened = 0;
+    bool spinning = false;
+
+    bool operator==(const State&) const = default;
+};
+
+char* toString(const State& s)
+{
+    const QString text =
+        QStringLiteral("result %1 '%2' '%3' cat %4 line %5 h %6 tools %7/%8 box %9 info '%10' clip '%11' about %12 "
+                       "selection %13 search %14 ticked '%15' results %16/%17 ends %18 opened %19 spinning %20")
+            .arg(s.result).arg(s.heading, s.entry).arg(s.category).arg(s.line).arg(s.entryHeight)
+            .arg(s.entryTools).arg(s.searchTools).arg(s.entryBoxFocused).arg(s.info, s.clipboard).arg(s.about)
+            .arg(s.selection).arg(s.searchMode).arg(s.ticked).arg(s.results).arg(s.resultLines).arg(s.ends)
+            .arg(s.opened).arg(s.spinning);
+    return qstrdup(text.toUtf8().constData());
+}
+
+// A started program with pictures, a manual and a riddle with its answer.
+struct Program {
+    explicit Program(std::deque<float> draws = std::deque<float>(16, 0.3f))
+        : feed(std::move(draws)), main([](const fixture::AppFolder& app) {
+              fixture::WithCategory(17, "Riddles", {"Q1?<CR>A1", "Q2?<CR>A2", "Q3?<CR>A3"}, 6, 7)(app);
+              fixture::WriteBytes(app.path() + '/' + QString::fromLatin1(kManualFile), {});
+          })
+    {
+        fixture::ResetPresentationState();
+        gSearchMode = false;
+        QGuiApplication::clipboard()->clear();
+        main.form->show();
+        main.form->activateWindow();
+        if (!QTest::qWaitForWindowActive(main.form.get()))
+            qWarning("the main window did not become active");
+    }
+    ~Program() { platform::SetCursorPosSource({}); }
+
+    State state() const
+    {
+        State s;
+        frmResult& r = ResultForm();
+        s.result = r.isVisible();
+        s.heading = r.lblHeading->text();
+        s.entry = static_cast<EntryLabel*>(r.lblResult)->shownText();
+        s.category = gCurrentCategory;
+        s.line = gCurrentLine;
+        s.entryHeight = r.lblResult->height();
+        s.entryTools = !r.txtEntry->isHidden() && !r.cmdViewIt->isHidden();
+        s.searchTools = !r.txtSearch->isHidden() && !r.cmdSearch->isHidden();
+        s.entryBoxFocused = r.focusWidget() == r.txtEntry;
+        s.info = r.lblInfo->isHidden() ? QString() : r.lblInfo->text();
+        s.clipboard = QGuiApplication::clipboard()->text();
+        s.about = AboutForm().isVisible();
+        frmPrint& p = PrintForm();
+        s.selection = p.isVisible();
+        s.searchMode = gSearchMode;
+        for (int i = 1; i <= kCategoryCount; ++i)
+            if (p.chkItem[std::size_t(i)]->isChecked())
+                s.ticked += QString::number(i) + ' ' + p.lblCount[std::size_t(i)]->text() + ';';
+        s.results = SearchForm().isVisible();
+        s.resultLines = int(SearchForm().searchLines->rowCount());
+        s.ends = main.recorder.endRequests;
+        s.opened = int(urls.opened.size());
+        s.spinning = main.form->tmrSpin.isActive() || main.form->tmrFinish.isActive();
+        return s;
+    }
+
+    // The program as the row's setup leaves it.
+    void setUp(const QString& setup)
+    {
+        frmMain& f = *main.form;
+        if (setup == "joke") {
+            f.lblChoose_Click(12);
+        } else if (setup == "riddle") {
+            f.lblChoose_Click(17);
+        } else if (setup == "report" || setup == "search") {
+            setup == "report" ? f.imgPrint_Click() : f.imgSniff_Click();
+            PrintForm().chkItem[3]->setChecked(true);
+            PrintForm().chkItem[8]->setChecked(true);
+        } else if (setup == "results") {
+            f.imgSniff_Click();
+            SearchCategory(5, QStringLiteral("entry"));
+        } else if (setup == "about") {
+            f.Label2_Click();
+        }
+        QCoreApplication::processEvents();
+    }
+
+    QWidget* window(const QString& name) const
+    {
+        if (name == "result")
+            return &ResultForm();
+        if (name == "about")
+            return &AboutForm();
+        if (name == "print")
+            return &PrintForm();
+        if (name == "search")
+            return &SearchForm();
+        return main.form.get();
+    }
+
+    // A control by the name the rows use: "lblChoose12", "imgSpin", ...
+    QWidget* control(const QString& name) const
+    {
+        frmMain& f = *main.form;
+        if (name.startsWith("lblChoose"))
+            return f.lblChoose[std::size_t(name.mid(9).toInt())];
+        const std::map<QString, QWidget*> controls{
+            {"imgSpin", f.imgSpin}, {"Label2", f.Label2}, {"imgInstructions", f.imgInstructions},
+            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit},
+            {"imgForward", ResultForm().imgForward}, {"imgBackward", ResultForm().imgBackward},
+            {"picMain", ResultForm().picMain}, {"lblResult", ResultForm().lblResult},
+            {"imgRight", ResultForm().imgRight}, {"imgLeft", ResultForm().imgLeft},
+            {"printReturn", PrintForm().cmdCancel}, {"searchReturn", SearchForm().cmdCancel},
+            {"imgAbout", AboutForm().imgAbout},
+        };
+        const auto found = controls.find(name);
+        if (found == controls.end())
+            qFatal("no control %s", qPrintable(name));
+        return found->second;
+    }
+
+    // The mouse action a row's key stands for.
+    void mouse(const QString& action)
+    {
+        if (action == "spin") {
+            fixture::RunSpin(*main.form, main.form->imgSpin);
+        } else if (action == "point at Give up?") {
+            const QRect cover(ResultForm().picRiddle->mapToGlobal(QPoint(0, 0)), ResultForm().picRiddle->size());
+            platform::SetCursorPosSource([cover] { return cover.center(); });
+            main.form->tmrMousOver_Timer();
+        } else {
+            QTest::mouseClick(control(action), Qt::LeftButton);
+        }
+    }
+
+    void key(const QString& windowName, const QString& focus, QKeyCombination key, bool spins)
+    {
+        if (!focus.isEmpty())
+            control(focus)->setFocus(Qt::TabFocusReason);
+        const auto press = [&] { QTest::keyClick(window(windowName)->windowHandle(), key.key(), key.keyboardModifiers()); };
+        // A spin started by a key is driven through its phases like a clicked one.
+        if (spins)
+            fixture::RunSpinStartedBy(*main.form, press);
+        else
+            press();
+    }
+
+    // Fixed draws: by default enough for a spin and a presentation or two.
+    fixture::RandomFeed feed;
+    MainWindow main;
+    UrlCatcher urls;
+};
+
+int combined(QKeyCombination key) { return key.toCombined(); }
+
+// Pixels of the focus mark's bright line in a picture of the control.
+int markPixels(QWidget* control)
+{
+    const QImage image = control->grab().toImage();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count += c.red() > 230 && c.green() > 190 && c.green() < 235 && c.blue() < 40;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void keyActsAsTheMouse_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("mouse");
+        const int space = combined(Qt::Key_Space), enter = combined(Qt::Key_Return);
+        // The main window: Space and Enter press the focused control.
+        QTest::newRow("Space on SPIN, the first focus") << "start" << "main" << "" << space << "spin";
+        QTest::newRow("Enter on a category") << "start" << "main" << "lblChoose12" << enter << "lblChoose12";
+        QTest::newRow("keypad Enter on a category")
+            << "start" << "main" << "lblChoose3" << combined(Qt::KeypadModifier | Qt::Key_Enter) << "lblChoose3";
+        QTest::newRow("Space on a category") << "start" << "main" << "lblChoose29" << space << "lblChoose29";
+        QTest::newRow("Space on the title") << "start" << "main" << "Label2" << space << "Label2";
+        QTest::newRow("Enter on Help") << "start" << "main" << "imgInstructions" << enter << "imgInstructions";
+        QTest::newRow("Space on Search") << "start" << "main" << "imgSniff" << space << "imgSniff";
+        QTest::newRow("Space on Print") << "start" << "main" << "imgPrint" << space << "imgPrint";
+        QTest::newRow("Space on Exit") << "start" << "main" << "imgExit" << space << "imgExit";
+        QTest::newRow("F1") << "start" << "main" << "" << combined(Qt::Key_F1) << "imgInstructions";
+        QTest::newRow("Ctrl+P") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_P) << "imgPrint";
+        QTest::newRow("Ctrl+F") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_F) << "imgSniff";
+        QTest::newRow("Ctrl+Q") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_Q) << "imgExit";
+
+        // The result window's keys, from either window.
+        for (const QString window : {"main", "result"}) {
+            const auto row = [&](const char* name) -> QTestData& { return QTest::newRow(qPrintable(window + ": " + name)); };
+            row("Left") << "joke" << window << "" << combined(Qt::Key_Left) << "imgBackward";
+            row("Right") << "joke" << window << "" << combined(Qt::Key_Right) << "imgForward";
+            row("Escape") << "joke" << window << "" << combined(Qt::Key_Escape) << "picMain";
+            row("Ctrl+C") << "joke" << window << "" << combined(Qt::CTRL | Qt::Key_C) << "lblResult";
+            row("Ctrl+G") << "joke" << window << "" << combined(Qt::CTRL | Qt::Key_G) << "imgRight";
+            row("Ctrl+I") << "joke" << window << "" << combined(Qt::CTRL | Qt::Key_I) << "imgLeft";
+            row("Enter on a covered riddle") << "riddle" << window << "" << enter << "point at Give up?";
+            row("Space on a covered riddle") << "riddle" << window << "" << space << "point at Give up?";
+            row("Right on a riddle") << "riddle" << window << "" << combined(Qt::Key_Right) << "imgForward";
+        }
+        // With a riddle covered, Enter on a focused control uncovers it first.
+        QTest::newRow("Enter on a category over a covered riddle")
+            << "riddle" << "main" << "lblChoose5" << enter << "point at Give up?";
+
+        // The dialogs: Escape is Return, or hides About.
+        QTest::newRow("Escape in the report dialog") << "report" << "print" << "" << combined(Qt::Key_Escape)
+                                                     << "printReturn";
+        QTest::newRow("Escape in the search dialog") << "search" << "print" << "" << combined(Qt::Key_Escape)
+                                                     << "printReturn";
+        QTest::newRow("Escape in the search results") << "results" << "search" << "" << combined(Qt::Key_Escape)
+                                                      << "searchReturn";
+        QTest::newRow("Escape in About") << "about" << "about" << "" << combined(Qt::Key_Escape) << "imgAbout";
+    }
+    void keyActsAsTheMouse()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, mouse);
+
+        State before, byMouse, byKey;
+        {
+            Program program;
+            program.setUp(setup);
+            before = program.state();
+            program.mouse(mouse);
+            byMouse = program.state();
+        }
+        {
+            Program program;
+            program.setUp(setup);
+            QCOMPARE(program.state(), before);
+            program.key(window, focus, QKeyCombination::fromCombined(key), mouse == "spin");
+            byKey = program.state();
+        }
+        QVERIFY2(byMouse != before, "the mouse action changes nothing that the row looks at");
+        QCOMPARE(byKey, byMouse);
+    }
+
+    void firstFocusAndTabOrder()
+    {
+        Program program;
+        frmMain& f = *program.main.form;
+        QCOMPARE(QApplication::focusWidget(), f.imgSpin);
+        QList<QWidget*> expected{f.imgSpin};
+        for (int i = 1; i <= kCategoryCount; ++i)
+            expected << f.lblChoose[std::size_t(i)];
+        expected << f.Label2 << f.imgInstructions << f.imgSniff << f.imgPrint << f.imgExit << f.imgSpin;
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int k = 1; k < expected.size(); ++k) {
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.imgExit);
+    }
+
+    void arrowsWalkTheWheel_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("Right") << "lblChoose7" << int(Qt::Key_Right) << "lblChoose8";
+        QTest::newRow("Down") << "lblChoose24" << int(Qt::Key_Down) << "lblChoose25";
+        QTest::newRow("Left") << "lblChoose7" << int(Qt::Key_Left) << "lblChoose6";
+        QTest::newRow("Up") << "lblChoose33" << int(Qt::Key_Up) << "lblChoose32";
+        QTest::newRow("Right past the last") << "lblChoose35" << int(Qt::Key_Right) << "lblChoose1";
+        QTest::newRow("Left past the first") << "lblChoose1" << int(Qt::Key_Left) << "lblChoose35";
+        QTest::newRow("Right from SPIN") << "imgSpin" << int(Qt::Key_Right) << "lblChoose1";
+        QTest::newRow("Up from Exit") << "imgExit" << int(Qt::Key_Up) << "lblChoose35";
+    }
+    void arrowsWalkTheWheel()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        Program program;
+        program.control(from)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(program.main.form->windowHandle(), Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget(), program.control(to));
+    }
+
+    // While an entry shows, Left and Right step entries; Up and Down still walk.
+    void upAndDownWalkWhileAnEntryShows()
+    {
+        Program program;
+        program.setUp("joke");
+        program.control("lblChoose4")->setFocus(Qt::TabFocusReason);
+        const int line = gCurrentLine;
+        QTest::keyClick(program.main.form->windowHandle(), Qt::Key_Down);
+        QCOMPARE(program.main.form->focusWidget(), program.control("lblChoose5"));
+        QCOMPARE(int(gCurrentLine), line);
+    }
+
+    // The mark shows after keys and not after the mouse.
+    void focusMarkOnlyForTheKeys()
+    {
+        Program program;
+        frmMain& f = *program.main.form;
+        QWidget* category = f.lblChoose[3];
+        QTest::keyClick(f.windowHandle(), Qt::Key_Right);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Right);
+        QTest::keyClick(f.windowHandle(), Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), category);
+        QVERIFY(markPixels(category) > 20);
+        QCOMPARE(markPixels(f.lblChoose[4]), 0);
+
+        QTest::mouseClick(f.imgWheel, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(QApplication::focusWidget(), category);
+        QCOMPARE(markPixels(category), 0);
+
+        QTest::keyClick(f.windowHandle(), Qt::Key_Shift);
+        QVERIFY(markPixels(category) > 20);
+    }
+
+    // A spin from the keys: SPIN keeps the focus, and Space during the spin
+    // does nothing, as a click on the locked SPIN does.
+    void spinFromTheKeys()
+    {
+        // A second spin would draw its target from the second value.
+        Program program({0.0f, fixture::kAlmostOne, 0.5f, 0.5f});
+        frmMain& f = *program.main.form;
+        bool parkedOnWindow = false;
+        std::int16_t target = 0;
+        fixture::RunSpinStartedBy(
+            f, [&] { QTest::keyClick(f.windowHandle(), Qt::Key_Space); },
+            [&] {
+                target = gSpinTarget;
+                parkedOnWindow = f.focusWidget() == &f;
+                QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+            });
+        QVERIFY(parkedOnWindow);
+        QCOMPARE(target, std::int16_t(1));
+        QCOMPARE(gSpinTarget, std::int16_t(1));
+        QVERIFY(ResultForm().isVisible());
+        QCOMPARE(QApplication::focusWidget(), f.imgSpin);
+        QVERIFY(f.imgSpin->isEnabled());
+    }
+
+    // Escape in the entry number box closes the box, not the window.
+    void escapeClosesTheEntryBoxOnly()
+    {
+        Program program;
+        program.setUp("joke");
+        frmResult& result = ResultForm();
+        QTest::keyClick(program.main.form->windowHandle(), Qt::Key_G, Qt::ControlModifier);
+        QVERIFY(result.txtEntry->isVisible());
+        QTest::keyClick(result.txtEntry, Qt::Key_Escape);
+        QVERIFY(result.txtEntry->isHidden());
+        QVERIFY(result.cmdViewIt->isHidden());
+        QVERIFY(result.isVisible());
+    }
+
+    // Space ticks a box in the search dialog and leaves the focus on it; a
+    // click sends the focus to the search text.
+    void spaceOnACheckBoxKeepsTheFocus()
+    {
+        Program program;
+        program.main.form->imgSniff_Click();
+        frmPrint& dialog = PrintForm();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCheckBox* box = dialog.chkItem[9];
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QCOMPARE(dialog.lblCount[9]->text(), QString::number(9 + 4));
+        QCOMPARE(dialog.focusWidget(), box);
+
+        QTest::mouseClick(dialog.chkItem[10], Qt::LeftButton);
+        QVERIFY(dialog.chkItem[10]->isChecked());
+        QCOMPARE(dialog.focusWidget(), dialog.txtSearch);
+    }
+
+    // The main window as a reader lists it: the categories, SPIN and the
+    // commands as named buttons with a Press action; no lamps.
+    void readersMeetNamedButtons()
+    {
+        Program program;
+        frmMain& f = *program.main.form;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&f);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QStringList buttons;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QVERIFY(child->object() != f.lblSpin && child->object() != f.Label1);
+            for (int k = 1; k <= kCategoryCount; ++k)
+                QVERIFY(child->object() != f.imgFlash[std::size_t(k)] && child->object() != f.imgFlashRed[std::size_t(k)]);
+            if (child->role() == QAccessible::Button && child->actionInterface() &&
+                child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
+                buttons << child->text(QAccessible::Name);
+        }
+        for (const char* command : {"Spin the wheel", "About", "Operator manual", "Find something", "Print", "Exit"})
+            QVERIFY2(buttons.contains(QString::fromLatin1(command)), command);
+        for (int k = 1; k <= kCategoryCount; ++k) {
+            QAccessibleInterface* category = QAccessible::queryAccessibleInterface(f.lblChoose[std::size_t(k)]);
+            QCOMPARE(category->text(QAccessible::Name), WheelCaption(k));
+            QCOMPARE(category->text(QAccessible::Description), QString::fromUtf8(Category(k).wheelTip));
+            QVERIFY(buttons.contains(WheelCaption(k)));
+        }
+        QVERIFY(buttons.size() >= 40);
+
+        // A reader's Press is a click.
+        QAccessible::queryAccessibleInterface(f.lblChoose[12])->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(ResultForm().isVisible());
+        QCOMPARE(gCurrentCategory, std::int16_t(12));
+    }
+
+    // A covered riddle reads as its question, with its heading as its label;
+    // pressing "Give up?" puts the answer into the text. (That the reader is
+    // told of each new text needs the desktop's bridge: the AT-SPI check.)
+    void coveredRiddleReadsAsItsQuestion()
+    {
+        Program program;
+        program.main.form->lblChoose_Click(17);
+        frmResult& result = ResultForm();
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(result.lblResult);
+        const auto read = [entry] { return entry->textInterface()->text(0, entry->textInterface()->characterCount()); };
+        QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Q1?"));
+        QCOMPARE(read(), QStringLiteral("Q1?"));
+        const auto labels = entry->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Riddles"));
+
+        QAccessible::queryAccessibleInterface(result.picRiddle)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(read(), QStringLiteral("Q1?\r\nA1"));
+        QCOMPARE(result.lblResult->height(), Px(2650));
+    }
+
+    void aboutRowsReadAsCaptionAndCount()
+    {
+        Program program;
+        program.main.form->Label2_Click();
+        frmAbout& about = AboutForm();
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[1])->text(QAccessible::Name),
+                 QStringLiteral("Jokes: 5"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[35])->text(QAccessible::Name),
+                 QStringLiteral("Poop Word: 39"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[24])->text(QAccessible::Name),
+                 QStringLiteral("Total: %1").arg(MainWindow::fixtureTotal(17) + 3 + 4));
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&about);
+        for (int i = 0; i < window->childCount(); ++i)
+            QVERIFY(window->child(i)->object() != about.lblCount[1]);
+    }
+};
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"
