@@ -190,6 +190,7 @@ def main():
                 shown = pump(lambda: text_of(entry))
                 print("heading %r, entry %r" % (heading_obj.name, shown))
                 check(heading_obj.name == heading, "the heading reads %r" % heading)
+                check(pump(lambda: window.name == heading), "the result window is named by the heading")
                 check(shown == TOO_YOUNG or lines(shown) in displays, "the entry reads as one of category 1's entries")
                 check(pump(lambda: any(t[2] == shown for t in told)),
                       "the reader was told of the entry (%d events)" % len(told))
@@ -221,6 +222,17 @@ def main():
                     print("uncovered %r" % uncovered)
                     check(uncovered is not None and lines(uncovered) in matches,
                           "pressing 'Give up?' puts the answer into the text")
+
+    # About: each row reads as its caption and its count.
+    about_button = named(main_window, "About")
+    if check(about_button is not None, "the title is the button 'About'"):
+        press(about_button)
+        about = pump(lambda: next((w for w in children(program) if w.name == "About" and showing(w)), None))
+        if check(about is not None, "pressing 'About' shows the About window"):
+            jokes = "Jokes: %d" % (len(collection(args.source, 1)[1]) + 4)
+            rows = [d.name for d in descendants(about)]
+            check(jokes in rows, "a row reads %r" % jokes)
+            check(not any(r.isdigit() for r in rows), "no count is read apart from its caption")
 
     if args.print_tree:
         for window in children(program):
