@@ -160,13 +160,11 @@ void frmMain::UpdateCategoryCounts()
     for (int i = 1; i <= kCategoryCount; ++i) {
         if (!IsStoredCategory(i))
             continue;
-        QString heading;
-        std::int16_t count = 0, left = 0, right = 0;
-        LoadCategory(std::int16_t(i), heading, count, left, right);
+        const std::optional<CategoryHeader> header = LoadCategoryHeader(std::int16_t(i));
         // A category that cannot be loaded shows no count and adds nothing.
-        about.lblCount[std::size_t(i)]->setText(heading.isEmpty() ? QString() : QString::number(count));
-        if (!heading.isEmpty())
-            total += count;
+        about.lblCount[std::size_t(i)]->setText(header ? QString::number(header->count) : QString());
+        if (header)
+            total += header->count;
     }
     about.lblHeading->setText(QStringLiteral("%1 %2").arg(QLatin1String(AppTitle), QLatin1String(AppVersion)));
     about.lblTotal->setText(QString::number(total));

@@ -40,10 +40,7 @@ QByteArray readProbeFile()
 
 void loadCategory(std::int16_t n)
 {
-    QString heading;
-    std::int16_t count = 0, left = 0, right = 0;
-    LoadCategory(n, heading, count, left, right);
-    if (heading.isEmpty())
+    if (!LoadCategoryHeader(n))
         std::abort();
 }
 

@@ -70,6 +70,14 @@ QString WheelCaption(int index)
     return tip == QLatin1String("StarTrek") ? QStringLiteral("Star Trek") : tip;
 }
 
+const GeneratedHeader& GeneratedCategoryHeader(int index)
+{
+    static constexpr GeneratedHeader kCorporate{"Corporate BS", "Corporate BS", 42, 43};
+    static constexpr GeneratedHeader kInsult{"Quillory Insult", "Quillory", 52, 53};
+    assert(IsGeneratedCategory(index));
+    return index == kCorporateCategory ? kCorporate : kInsult;
+}
+
 // The order is fixed: data files name their pictures by these indexes.
 const std::array<const char*, kPictureCount> kPictureNames{
     "images\\laughing_face_left.jpg", "images\\laughing_face_right.jpg", "images\\Mandralol.jpg",

@@ -20,6 +20,15 @@ struct CategoryInfo {
 
 // index 1 to 35
 const CategoryInfo& Category(int index);
+
+// What a generated category shows where a stored one shows its file's header.
+struct GeneratedHeader {
+    const char* heading;     // the result window's heading
+    const char* infoHeading; // the heading the info line would begin with
+    int leftPicture, rightPicture;
+};
+// index 29 or 30
+const GeneratedHeader& GeneratedCategoryHeader(int index);
 // Every category but 29 and 30 lives in a data file.
 bool IsStoredCategory(int index);
 bool IsGeneratedCategory(int index);

@@ -74,3 +74,12 @@ void LoadCategory(std::int16_t N, QString& heading, std::int16_t& count, std::in
     left = *ParseHeaderNumber(gCategoryLines.bytes(kLeftPictureLine));
     right = *ParseHeaderNumber(gCategoryLines.bytes(kRightPictureLine));
 }
+
+std::optional<CategoryHeader> LoadCategoryHeader(std::int16_t N)
+{
+    CategoryHeader header;
+    LoadCategory(N, header.heading, header.count, header.left, header.right);
+    if (header.heading.isEmpty())
+        return std::nullopt;
+    return header;
+}

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Index of the category whose lines are cached; 0 while none is.
 extern std::int16_t gLoadedCategory;
@@ -14,6 +15,17 @@ extern TextLines gCategoryLines;
 // the category is not available (a missing file has been reported); the other
 // outputs are then left untouched. A damaged file ends the program.
 void LoadCategory(std::int16_t N, QString& heading, std::int16_t& count, std::int16_t& left, std::int16_t& right);
+
+// LoadCategory's outputs as one value.
+struct CategoryHeader {
+    QString heading;
+    std::int16_t count = 0; // the line index of the last entry
+    std::int16_t left = 0;  // picture indexes
+    std::int16_t right = 0;
+};
+// LoadCategory for callers that need its header; nullopt when the heading is
+// empty (the category is not available).
+std::optional<CategoryHeader> LoadCategoryHeader(std::int16_t N);
 
 // "\data\catN.dat", the data file of category N below the program folder.
 QString DataFileName(int N);

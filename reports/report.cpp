@@ -174,10 +174,8 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
     out.put(kReportTitle, sizeof kReportTitle - 1);
     out.put(kLineEnd, kLineEndSize);
     for (const std::int16_t c : categories) {
-        QString heading;
-        std::int16_t count = 0, left = 0, right = 0;
-        LoadCategory(c, heading, count, left, right);
-        const QByteArray headingUtf8 = heading.toUtf8();
+        const std::optional<CategoryHeader> header = LoadCategoryHeader(c);
+        const QByteArray headingUtf8 = header ? header->heading.toUtf8() : QByteArray();
         const auto underline = std::size_t(ReportUnderlineLength(c));
         if (!out.reserve(3 * kLineEndSize + std::size_t(headingUtf8.size()) + underline))
             return false;
@@ -186,9 +184,9 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
         out.put(kLineEnd, kLineEndSize);
         out.put(std::string(underline, '-').data(), underline);
         out.put(kLineEnd, kLineEndSize);
-        if (heading.isEmpty())
+        if (!header)
             continue; // the loader has told the user; the section has no entries
-        for (qsizetype n = kFirstEntryLine; n <= count; ++n) {
+        for (qsizetype n = kFirstEntryLine; n <= header->count; ++n) {
             if (n >= gCategoryLines.size()) {
                 out.finish(); // the lines before the missing one stay in the file
                 return false;

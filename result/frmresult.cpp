@@ -29,6 +29,17 @@ constexpr TwipsRect kImgLeft{60, 60, 1095, 975};
 constexpr TwipsRect kLblHeading{1350, 120, 4000, 680};
 constexpr TwipsRect kLblResult{527, 1500, 5800, kResultDirectHeight};
 
+// Shows picture `index` of the picture table at its own size.
+bool showPicture(QLabel* image, int index)
+{
+    if (index < 0 || index >= kPictureCount)
+        return false;
+    if (!LoadPicture(image, gPictureTable[std::size_t(index)]))
+        return false;
+    image->resize(image->pixmap().size());
+    return true;
+}
+
 template <typename Control>
 Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
 {
@@ -192,4 +203,23 @@ void frmResult::AnnounceEntry()
 {
     setAccessibleName(lblHeading->text());
     static_cast<EntryLabel*>(lblResult)->announce();
+}
+
+bool frmResult::ShowPresentation(const Presentation& presentation)
+{
+    lblHeading->setText(presentation.heading);
+    if (presentation.phrase)
+        lblResult->setText(*presentation.phrase);
+    if (!showPicture(imgLeft, presentation.leftPicture) || !showPicture(imgRight, presentation.rightPicture))
+        return false;
+    SetResultHeight(presentation.labelHeight);
+    picRiddle->setVisible(presentation.riddleCover);
+    if (presentation.phrase)
+        return true;
+    // The category was loaded by the preparation and is still the cached one.
+    const std::optional<QString> caption = LoadedLineCaption(presentation.line);
+    if (!caption)
+        return false;
+    lblResult->setText(*caption);
+    return true;
 }

@@ -3,16 +3,11 @@
 // pictures, the entry text and a few small tools. Filled by the presentation
 // (present.h); its handlers live in navigation.cpp.
 #include "app/controls.h"
+#include "rules/presentation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
-
-// Heights of the entry text label, in twips.
-inline constexpr int kResultRiddleHeight = 750;    // a riddle's question only
-inline constexpr int kResultSpinHeight = 2250;     // any other entry after a spin
-inline constexpr int kResultRevealHeight = 2650;   // a riddle with its answer
-inline constexpr int kResultDirectHeight = 4050;   // a direct pick, and at design
 
 class QKeyEvent;
 
@@ -33,6 +28,10 @@ public:
     void UncoverRiddle();
     // Tells a screen reader the heading and the entry now on show.
     void AnnounceEntry();
+    // Puts a presentation on the controls in the order of its steps. False
+    // when a step fails (a picture or the entry line): the steps before it
+    // stay done.
+    bool ShowPresentation(const Presentation& presentation);
 
     // The background: every other control lies inside it.
     ClickLabel* picMain = nullptr;

@@ -1,6 +1,12 @@
 #include "rules/searchresults.h"
 
 #include "content/codepage.h"
+#include "content/format.h"
+#include "content/loader.h"
+#include "rules/searchpattern.h"
+
+#include <algorithm>
+#include <charconv>
 
 void SearchResultModel::Batch::addLine(std::initializer_list<QByteArrayView> pieces)
 {
@@ -56,4 +62,49 @@ void SearchResultModel::clear()
     buffer_ = QByteArray();
     ends_ = {};
     endResetModel();
+}
+
+CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
+{
+    const std::optional<CategoryHeader> header = LoadCategoryHeader(index);
+    const std::int16_t count = header ? header->count : 0;
+
+    CategoryHits found;
+    SearchResultModel::Batch& lines = found.lines;
+    // A loaded category is the cached one: its heading is line 1 as stored.
+    lines.addLine({header ? gCategoryLines.bytes(kHeadingLine) : QByteArrayView(), "-"});
+
+    const SearchPattern pattern(text);
+    // Never past the lines the category holds, whatever its count value says.
+    const qsizetype last = std::min<qsizetype>(count, gCategoryLines.size() - 1);
+    auto addHit = [&](qsizetype n, QByteArrayView line) {
+        ++found.hits;
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        lines.addLine({QByteArrayView(digits, end - digits), " - ", line});
+    };
+    if (last >= kFirstEntryLine && pattern.searchesJoinedLines()) {
+        // One pass over all the entry lines at once; after a hit the search
+        // goes on at the next line, as a line is listed once.
+        const QByteArrayView run = gCategoryLines.run(kFirstEntryLine, last);
+        const char* const base = run.data();
+        const qsizetype length = pattern.length();
+        qsizetype n = kFirstEntryLine;
+        for (qsizetype at = pattern.find(run); at >= 0;) {
+            // The hit lies within one line: the first that ends at or after its end.
+            QByteArrayView line = gCategoryLines.bytes(n);
+            while (line.data() + line.size() - base < at + length)
+                line = gCategoryLines.bytes(++n);
+            addHit(n, line);
+            ++n;
+            at = pattern.find(run, line.data() + line.size() - base + 2);
+        }
+    } else {
+        for (qsizetype n = kFirstEntryLine; n <= last; ++n) {
+            const QByteArrayView line = gCategoryLines.bytes(n);
+            if (pattern.matches(line))
+                addHit(n, line);
+        }
+    }
+    return found;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The lines of the search results list.
+// The lines of the search results list, and the search of one category that
+// adds to them.
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -41,3 +43,13 @@ private:
     QByteArray buffer_;
     std::vector<qsizetype> ends_; // where each line ends in buffer_
 };
+
+// What a search of one category adds to the results list.
+struct CategoryHits {
+    // The category's line (its heading and "-"), then one line per matching
+    // entry: its line number, " - " and the entry as stored.
+    SearchResultModel::Batch lines;
+    int hits = 0; // the matching entries
+};
+// Searches the stored entries of category index for text.
+CategoryHits FindCategoryHits(std::int16_t index, const QString& text);

@@ -390,9 +390,7 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(3);
-        QString heading;
-        std::int16_t count = 0, left = 0, right = 0;
-        LoadCategory(5, heading, count, left, right);
+        QVERIFY(LoadCategoryHeader(5));
         QCOMPARE(gLoadedCategory, std::int16_t(5));
 
         ResultForm().imgForward_Click();
