@@ -152,29 +152,27 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
 void frmAbout::imgAbout_Click() { hide(); }
 void frmAbout::Label1_Click(int) { hide(); }
 
-// The counts of every stored category, their total, and where they go.
-void frmMain::UpdateCategoryCounts()
+long long frmAbout::ShowCounts()
 {
-    frmAbout& about = AboutForm();
     long long total = 0; // the true sum, whatever the files say
     for (int i = 1; i <= kCategoryCount; ++i) {
         if (!IsStoredCategory(i))
             continue;
         const std::optional<CategoryHeader> header = LoadCategoryHeader(std::int16_t(i));
         // A category that cannot be loaded shows no count and adds nothing.
-        about.lblCount[std::size_t(i)]->setText(header ? QString::number(header->count) : QString());
+        lblCount[std::size_t(i)]->setText(header ? QString::number(header->count) : QString());
         if (header)
             total += header->count;
     }
-    about.lblHeading->setText(QStringLiteral("%1 %2").arg(QLatin1String(AppTitle), QLatin1String(AppVersion)));
-    about.lblTotal->setText(QString::number(total));
+    lblHeading->setText(QStringLiteral("%1 %2").arg(QLatin1String(AppTitle), QLatin1String(AppVersion)));
+    lblTotal->setText(QString::number(total));
+    return total;
+}
 
-    if (gShowAbout) {
-        about.move(pos() + QPoint(Px(6800), -Px(200)));
-        about.show();
-        about.raise();
-        about.activateWindow();
-    } else {
-        setWindowTitle(windowTitle() + QStringLiteral(" (%1)").arg(total));
-    }
+void frmAbout::Open()
+{
+    move(MainForm().pos() + QPoint(Px(6800), -Px(200)));
+    show();
+    raise();
+    activateWindow();
 }

@@ -26,6 +26,12 @@ public:
     // The count label of each stored category, by category index.
     std::array<ClickLabel*, 36> lblCount{};
 
+    // Fills every stored category's count from its data file, and the total,
+    // which it returns.
+    long long ShowCounts();
+    // Shows the window over the main window's wheel, in front.
+    void Open();
+
     void imgAbout_Click();
     void Label1_Click(int k);
 

@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
+#include "app/spin.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
@@ -12,6 +13,7 @@
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "reports/frmprint.h"
 #include "result/frmresult.h"
 #include "result/present.h"
 
@@ -250,6 +252,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 void frmMain::Form_QueryUnload() { platform::EndProgram(); }
 void frmMain::imgExit_Click() { platform::EndProgram(); }
 
+void frmMain::lblChoose_Click(int Index) { PickCategory(std::int16_t(Index)); }
 void frmMain::imgFlash_Click(int Index) { lblChoose_Click(Index); }
 void frmMain::imgFlashRed_Click(int Index) { lblChoose_Click(Index); }
 
@@ -270,9 +273,47 @@ void frmMain::imgWheel_Click()
     DismissResult();
 }
 
+void frmMain::imgSpin_Click() { StartSpin(*this); }
+void frmMain::lblSpin_Click() { imgSpin_Click(); }
+void frmMain::tmrSpin_Timer() { StepFastPhase(*this); }
+void frmMain::tmrFinish_Timer() { StepFinishPhase(*this); }
+
+void frmMain::imgPrint_Click() { PrintForm().Open(SelectionMode::Report); }
+void frmMain::imgSniff_Click() { PrintForm().Open(SelectionMode::Search); }
+
+// The About counts; at start-up the total also goes into the caption.
+void frmMain::UpdateCategoryCounts()
+{
+    frmAbout& about = AboutForm();
+    const long long total = about.ShowCounts();
+    if (gShowAbout)
+        about.Open();
+    else
+        setWindowTitle(windowTitle() + QStringLiteral(" (%1)").arg(total));
+}
+
 void frmMain::imgInstructions_Click()
 {
     const QString manual = AppFilePath(QString::fromLatin1(kManualFile));
     if (FileExists(manual))
         platform::OpenDocument(manual, QString(), 1);
+}
+
+// Every 10 ms: while a riddle is on show, pointing at its cover uncovers the
+// answer, which then stays uncovered.
+void frmMain::tmrMousOver_Timer()
+{
+    // The category first: asking where the cursor is may cost a round trip
+    // to the display server, a hundred times a second.
+    if (gCurrentCategory != kRiddleCategory)
+        return;
+    frmResult& result = ResultForm();
+    if (result.RiddleCovered() && platform::CursorOverWindow(result.picRiddle))
+        result.UncoverRiddle();
+}
+
+void frmMain::tmrTimeout_Timer()
+{
+    ResultForm().lblInfo->hide();
+    tmrTimeout.stop();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the wheel with its labels and lamps, the picture buttons
-// and the four timers. Its handlers live with the subsystem they belong to:
-// start-up and commands here, the spin in spin.cpp, the direct pick in
-// result/, the report and search commands in reports/.
+// and the four timers. Each handler is a short call into the subsystem that
+// does the work: the spin (spin.h), the presentation (result/present.h), the
+// selection dialog (reports/frmprint.h), the About window.
 #include "app/controls.h"
 
 #include <QTimer>

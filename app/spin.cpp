@@ -39,17 +39,17 @@ std::int16_t DrawSpinTarget()
     return std::int16_t(platform::RandomSlot(kCategoryCount));
 }
 
-void frmMain::imgSpin_Click()
+void StartSpin(frmMain& main)
 {
     // A spin started from the keys keeps the focus on SPIN, locked with it.
-    SetEnabledKeepingFocus(imgSpin, false);
-    lblSpin->setEnabled(false);
+    SetEnabledKeepingFocus(main.imgSpin, false);
+    main.lblSpin->setEnabled(false);
     gSpinHandedOver = false;
     DismissResult();
     gSpinTarget = DrawSpinTarget();
-    tmrSpin.setInterval(kFastInterval);
-    tmrSpin.start();
-    HideAllLights();
+    main.tmrSpin.setInterval(kFastInterval);
+    main.tmrSpin.start();
+    main.HideAllLights();
 
     // The rest of the program stays live during the fast phase: its events,
     // the timer ticks included, run from here. Closing the main window ends
@@ -58,10 +58,9 @@ void frmMain::imgSpin_Click()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void frmMain::lblSpin_Click() { imgSpin_Click(); }
-
-void frmMain::tmrSpin_Timer()
+void StepFastPhase(frmMain& main)
 {
+    QTimer& tmrSpin = main.tmrSpin;
     ++spinPosition;
     if (spinPosition == kCategoryCount + 1) {
         spinPosition = 1;
@@ -70,31 +69,31 @@ void frmMain::tmrSpin_Timer()
         if (gSpinLaps % 2 == 0)
             tmrSpin.setInterval(tmrSpin.interval() + kSlowDownStep);
     }
-    setLamp(*this, spinPosition, true);
-    setLamp(*this, spinPosition <= 1 ? kCategoryCount : spinPosition - 1, false);
+    setLamp(main, spinPosition, true);
+    setLamp(main, spinPosition <= 1 ? kCategoryCount : spinPosition - 1, false);
 
     if (gSpinLaps == 3) {
         gSpinHandedOver = true;
-        tmrFinish.setInterval(tmrSpin.interval() + kSlowDownStep);
+        main.tmrFinish.setInterval(tmrSpin.interval() + kSlowDownStep);
         gFinishPosition = 1;
-        tmrFinish.start();
+        main.tmrFinish.start();
         tmrSpin.stop();
         gSpinLaps = 0;
     }
 }
 
-void frmMain::tmrFinish_Timer()
+void StepFinishPhase(frmMain& main)
 {
     if (gFinishPosition >= gSpinTarget) {
         // The light stands on the target. Whatever the presentation manages,
         // the spin ends here.
         PresentCategory(gSpinTarget, PresentSetting::SpinEnd);
-        tmrFinish.stop();
-        SetEnabledKeepingFocus(imgSpin, true);
-        lblSpin->setEnabled(true);
+        main.tmrFinish.stop();
+        SetEnabledKeepingFocus(main.imgSpin, true);
+        main.lblSpin->setEnabled(true);
         return;
     }
-    setLamp(*this, gFinishPosition, false);
-    setLamp(*this, gFinishPosition + 1, true);
+    setLamp(main, gFinishPosition, false);
+    setLamp(main, gFinishPosition + 1, true);
     ++gFinishPosition;
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The state of the wheel spin (the handlers are frmMain's, in spin.cpp).
+// The wheel spin: its state and its steps, which frmMain's SPIN handlers and
+// timers run.
 #include <cstdint>
+
+class frmMain;
 
 // The category the current spin stops on, 1 to 35.
 extern std::int16_t gSpinTarget;
@@ -18,3 +21,13 @@ std::int16_t DrawSpinTarget();
 // The light's position during the fast phase: 0 when the program starts and
 // never reset, so every spin after the first starts from 1. Read-only here.
 std::int16_t SpinPosition();
+
+// The SPIN click: disables SPIN, dismisses the result, draws the target and
+// runs the program's events until the fast phase hands over.
+void StartSpin(frmMain& main);
+// A tick of the fast phase: the light one position on, slower for the last
+// lap, the finish phase started after three laps.
+void StepFastPhase(frmMain& main);
+// A tick of the finish phase: the light one position on, or the target
+// presented and SPIN enabled again once the light stands on it.
+void StepFinishPhase(frmMain& main);

@@ -5,6 +5,9 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "reports/printout.h"
+#include "reports/report.h"
+#include "reports/search.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -199,39 +202,44 @@ void frmPrint::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-namespace {
-
-void openSelection(const QString& prompt, const QString& action, bool searchMode, int outerHeight)
+void frmPrint::Open(SelectionMode mode)
 {
-    frmPrint& dialog = PrintForm();
-    dialog.move(MainForm().pos() + QPoint(Px(7600), Px(3700)));
-    dialog.Label1->setText(prompt);
-    dialog.cmdPrint->setText(action);
-    gSearchMode = searchMode;
-    dialog.SetOuterHeight(outerHeight);
-}
-
-void showSelection(frmPrint& dialog)
-{
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-}
-
-} // namespace
-
-void frmMain::imgPrint_Click()
-{
-    openSelection(QStringLiteral("Select desired report"), QStringLiteral("Print"), false, frmPrint::kReportHeight);
-    showSelection(PrintForm());
-}
-
-void frmMain::imgSniff_Click()
-{
-    openSelection(QStringLiteral("Select Search Catagory"), QStringLiteral("Search"), true, frmPrint::kSearchHeight);
-    frmPrint& dialog = PrintForm();
-    dialog.txtSearch->clear();
-    showSelection(dialog);
+    const bool search = mode == SelectionMode::Search;
+    move(MainForm().pos() + QPoint(Px(7600), Px(3700)));
+    Label1->setText(search ? QStringLiteral("Select Search Catagory") : QStringLiteral("Select desired report"));
+    cmdPrint->setText(search ? QStringLiteral("Search") : QStringLiteral("Print"));
+    gSearchMode = search;
+    SetOuterHeight(search ? kSearchHeight : kReportHeight);
+    if (search)
+        txtSearch->clear();
+    show();
+    raise();
+    activateWindow();
     // The user came to type a search text.
-    dialog.txtSearch->setFocus(Qt::OtherFocusReason);
+    if (search)
+        txtSearch->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPrint::cmdPrint_Click()
+{
+    bool anyTicked = false;
+    for (int i = 1; i <= kCategoryCount; ++i)
+        anyTicked = anyTicked || chkItem[std::size_t(i)]->isChecked();
+    if (!anyTicked)
+        return;
+
+    std::vector<std::int16_t> ticked;
+    for (const std::int16_t c : ReportWalkOrder)
+        if (chkItem[std::size_t(c)]->isChecked())
+            ticked.push_back(c);
+
+    if (!gSearchMode) {
+        PrintReport(ticked, this);
+        return;
+    }
+    const QString text = txtSearch->text();
+    if (text.isEmpty())
+        return;
+    for (const std::int16_t c : ticked)
+        SearchCategory(c, text);
 }

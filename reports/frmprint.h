@@ -11,6 +11,8 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 
+enum class SelectionMode { Report, Search };
+
 // False: report mode; true: search mode. Set by the two opening commands,
 // cleared by Return.
 extern bool gSearchMode;
@@ -41,6 +43,9 @@ public:
     void txtSearch_KeyPress(int KeyAscii);
     // The action: a report in report mode, a search in search mode.
     void cmdPrint_Click();
+
+    // Places the dialog over the wheel in the given mode and shows it in front.
+    void Open(SelectionMode mode);
     // Return: report mode, every category box cleared, the dialog hidden.
     void cmdCancel_Click();
 

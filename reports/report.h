@@ -1,12 +1,10 @@
 #pragma once
-// The report writer: the walk order every report and search follows, the
-// underline of each heading, "Tada.txt" and its printout.
+// The report's format: the walk order every report and search follows, the
+// underline of each heading, and writing "Tada.txt".
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class QPrinter;
 
 // The fixed order in which the ticked categories are visited; 29 and 30 are
 // generated and never part of a report or a search.
@@ -17,7 +15,8 @@ inline constexpr std::array<std::int16_t, 33> ReportWalkOrder{
 
 inline constexpr char kReportFileName[] = "Tada.txt";
 inline constexpr char kReportTitle[] = "Jestorama Report";
-inline constexpr double kReportPointSize = 10;
+// Every line of the report file ends with this, the last one included.
+inline constexpr char kReportLineEnd[] = "\r\n";
 
 // Number of hyphens under the heading of a stored category; 0 for any other index.
 int ReportUnderlineLength(int index);
@@ -27,8 +26,3 @@ int ReportUnderlineLength(int index);
 // False when the file cannot be written or a category's count value points
 // past its stored lines; what was written up to then stays in the file.
 bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories);
-
-// Prints the text file at path on printer, one printed line per file line
-// (empty ones included) at 10 points, wrapping lines wider than the page and
-// starting a new page when one is full. False on any read or printer failure.
-bool PrintReportFile(const QString& path, QPrinter& printer);

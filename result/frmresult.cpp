@@ -2,15 +2,22 @@
 
 #include "app/access.h"
 #include "app/artwork.h"
+#include "app/forms.h"
+#include "app/frmmain.h"
 #include "content/catalogue.h"
 #include "result/entrylabel.h"
 #include "result/present.h"
+#include "rules/navigation.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace {
+
+// While a generated phrase is on show there is no entry to step, number or search.
+bool generatedOnShow() { return IsGeneratedCategory(gCurrentCategory); }
 
 // The window and its controls, in twips.
 constexpr int kResultWidth = 6825;
@@ -223,3 +230,86 @@ bool frmResult::ShowPresentation(const Presentation& presentation)
     lblResult->setText(*caption);
     return true;
 }
+
+// One entry on or back, wrapping round at either end.
+void frmResult::stepEntry(bool forward)
+{
+    if (generatedOnShow())
+        return;
+    gCurrentLine = SteppedLine(gCurrentLine, gCurrentCount, forward);
+    // The next riddle starts with its answer covered again.
+    if (gCurrentCategory == kRiddleCategory)
+        SetResultHeight(kResultRiddleHeight);
+    ShowEntryLine(gCurrentLine);
+    AnnounceEntry();
+}
+
+void frmResult::imgForward_Click() { stepEntry(true); }
+void frmResult::imgBackward_Click() { stepEntry(false); }
+
+void frmResult::imgLeft_Click()
+{
+    if (generatedOnShow())
+        return;
+    // Enabling a running time-out does not restart it: a second click does
+    // not keep the line up longer.
+    QTimer& timeout = MainForm().tmrTimeout;
+    if (!timeout.isActive())
+        timeout.start();
+    lblInfo->show();
+    lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
+}
+
+void frmResult::imgRight_Click()
+{
+    if (generatedOnShow())
+        return;
+    txtEntry->show();
+    cmdViewIt->show();
+    txtEntry->clear();
+    txtEntry->setFocus();
+}
+
+void frmResult::cmdViewIt_Click()
+{
+    // A number outside the category is ignored without a word.
+    if (const std::optional<std::int16_t> line = TypedEntryLine(txtEntry->text(), gCurrentCount)) {
+        gCurrentLine = *line;
+        ShowEntryLine(gCurrentLine);
+        AnnounceEntry();
+    }
+    // The typed text stays in the hidden box until the tools open again.
+    txtEntry->hide();
+    cmdViewIt->hide();
+}
+
+void frmResult::txtEntry_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 13)
+        cmdViewIt_Click();
+}
+
+void frmResult::lblHeading_Click()
+{
+    if (generatedOnShow())
+        return;
+    txtSearch->show();
+    cmdSearch->show();
+    txtSearch->setFocus();
+}
+
+// The whole caption, line breaks included, even the part a riddle's cover hides.
+void frmResult::lblResult_Click()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(lblResult->text());
+}
+
+void frmResult::picMain_Click()
+{
+    DismissResult();
+}
+
+// The search tools of this window only take text; there is nothing to do here.
+void frmResult::txtSearch_Click() {}

@@ -1,7 +1,7 @@
 #pragma once
 // The borderless result window over the wheel: heading, the category's two
 // pictures, the entry text and a few small tools. Filled by the presentation
-// (present.h); its handlers live in navigation.cpp.
+// (present.h); its tools follow the rules in rules/navigation.h.
 #include "app/controls.h"
 #include "rules/presentation.h"
 

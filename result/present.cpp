@@ -59,11 +59,11 @@ void ResetResultTools()
     form.txtSearch->clear();
 }
 
-void frmMain::lblChoose_Click(int Index)
+void PickCategory(std::int16_t category)
 {
     frmAbout& about = AboutForm();
     if (about.isVisible())
         about.hide();
     platform::Randomize();
-    PresentCategory(std::int16_t(Index), PresentSetting::DirectPick);
+    PresentCategory(category, PresentSetting::DirectPick);
 }

@@ -8,6 +8,10 @@
 // places the window over the wheel and shows it.
 void PresentCategory(std::int16_t category, PresentSetting setting);
 
+// The direct pick of a category on the wheel: the About window goes, the
+// random generator is reseeded and the category presented.
+void PickCategory(std::int16_t category);
+
 // Puts the given line of the category on show into the entry label, in the
 // content mode's way. Does nothing while a generated category is on show.
 void ShowEntryLine(std::int16_t line);

@@ -1,6 +1,7 @@
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "platform/appinfo.h"
+#include "reports/printout.h"
 #include "reports/report.h"
 #include "result/present.h"
 #include "support/mainfixture.h"
