@@ -30,7 +30,7 @@ struct AboutRow {
     int captionLeft = kCaptionLeft;
 };
 
-constexpr std::array<AboutRow, 36> kRows{{
+constexpr std::array<AboutRow, kAboutRowCount> kRows{{
     {1920, 34, "lblAutoAcronyms", 34, nullptr},
     {2270, 20, "lblBlondes", 20, nullptr},
     {2620, 22, "lblBrackendon", 22, nullptr, 1920},
@@ -171,7 +171,7 @@ long long frmAbout::ShowCounts()
 
 void frmAbout::Open()
 {
-    move(MainForm().pos() + QPoint(Px(6800), -Px(200)));
+    move(MainForm().pos() + ToPixels(kAboutOffset));
     show();
     raise();
     activateWindow();

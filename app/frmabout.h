@@ -1,12 +1,16 @@
 #pragma once
 // The About window: the title with the version and each category's count.
 #include "app/controls.h"
+#include "content/catalogue.h"
 
 #include <QWidget>
 #include <array>
 
 // False during start-up; true once the user has asked for the About window.
 extern bool gShowAbout;
+
+// The window's rows: one per category, the generated ones included, and the total.
+inline constexpr int kAboutRowCount = kCategoryCount + 1;
 
 class frmAbout : public QWidget {
     Q_OBJECT
@@ -22,9 +26,9 @@ public:
     ClickLabel* lblQuillory = nullptr;
     ClickLabel* lblTotal = nullptr;
     // Row captions by control index (not by category).
-    std::array<ClickLabel*, 36> Label1{};
+    std::array<ClickLabel*, kAboutRowCount> Label1{};
     // The count label of each stored category, by category index.
-    std::array<ClickLabel*, 36> lblCount{};
+    PerCategory<ClickLabel*> lblCount{};
 
     // Fills every stored category's count from its data file, and the total,
     // which it returns.

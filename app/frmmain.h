@@ -4,6 +4,7 @@
 // does the work: the spin (spin.h), the presentation (result/present.h), the
 // selection dialog (reports/frmprint.h), the About window.
 #include "app/controls.h"
+#include "content/catalogue.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -24,9 +25,9 @@ public:
 
     // Controls, indexed by category where they come one per category.
     ClickLabel* imgInstructions = nullptr;
-    std::array<ClickLabel*, 36> imgFlash{};
-    std::array<ClickLabel*, 36> imgFlashRed{};
-    std::array<ClickLabel*, 36> lblChoose{};
+    PerCategory<ClickLabel*> imgFlash{};
+    PerCategory<ClickLabel*> imgFlashRed{};
+    PerCategory<ClickLabel*> lblChoose{};
     ClickLabel* Label2 = nullptr;
     ClickLabel* Label1 = nullptr;
     ClickLabel* lblVersion = nullptr;

@@ -1,6 +1,8 @@
 #pragma once
 // Window geometry, in twips (1/1440 inch) as the layouts are drawn, and the
 // one conversion to logical pixels.
+#include "content/catalogue.h"
+
 #include <QRect>
 #include <array>
 
@@ -48,7 +50,7 @@ inline constexpr int kWheelCentreY = 7690;
 // The red marker of position 5 lies this much higher than its lit lamp.
 inline constexpr int kRedLampFiveTop = 4070;
 
-inline constexpr std::array<WheelPosition, 36> kWheel{{
+inline constexpr PerCategory<WheelPosition> kWheel{{
     {{0, 0, 0, 0}, 0, 0, 0},
     {{9600, 1320, 975, 1785}, 10020, 250, 1},
     {{10800, 1560, 1320, 1365}, 11910, 530, 16},
@@ -101,6 +103,17 @@ inline constexpr TwipsRect kLabel1{8880, 6600, 2400, 1095};
 inline constexpr TwipsRect kLabel2{9120, 7800, 1905, 960};
 inline constexpr TwipsRect kLblVersion{240, 240, 1005, 225};
 inline constexpr TwipsRect kLblSpin{930, 7500, 855, 420};
+
+// Where the other windows open, from the main window's top left corner.
+struct TwipsOffset {
+    int left, top;
+};
+inline QPoint ToPixels(const TwipsOffset& offset) { return QPoint(Px(offset.left), Px(offset.top)); }
+inline constexpr TwipsOffset kResultOffset{6700, 4850};    // over the middle of the wheel
+inline constexpr TwipsOffset kAboutOffset{6800, -200};
+inline constexpr TwipsOffset kSelectionOffset{7600, 3700}; // the report and search dialog
+// The search results window's left edge; its top is the selection dialog's.
+inline constexpr int kSearchResultsLeft = 3800;
 
 // About window background.
 inline constexpr TwipsRect kImgAbout{0, -105, 6750, 18000};

@@ -7,7 +7,7 @@ namespace {
 using K = CategoryKind;
 
 // Element 0 is unused so that the array index is the category index.
-constexpr std::array<CategoryInfo, kCategoryCount + 1> kCatalogue{{
+constexpr PerCategory<CategoryInfo> kCatalogue{{
     {"", "", "", "", K::Generated},
     {"Joke", "Joke", "Jokes", "Jokes:", K::Stored},
     {"Mandralo Say", "Mandralo", "Mandralo", "Mandralo:", K::Stored},

@@ -8,6 +8,10 @@ inline constexpr int kRiddleCategory = 17;
 inline constexpr int kCorporateCategory = 29;
 inline constexpr int kInsultCategory = 30;
 
+// One element per category, indexed by the category (element 0 unused).
+template <typename T>
+using PerCategory = std::array<T, kCategoryCount + 1>;
+
 enum class CategoryKind { Stored, Riddle, Generated };
 
 struct CategoryInfo {

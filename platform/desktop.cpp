@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include "platform/appinfo.h"
+#include "platform/replaceable.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -17,17 +18,15 @@
 namespace platform {
 namespace {
 
-std::function<QPoint()>& cursorSource()
-{
-    static std::function<QPoint()> source;
-    return source;
-}
-
-std::function<QString()>& commandLineSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
+struct CursorSource {
+    using Signature = QPoint();
+};
+struct CommandLineSource {
+    using Signature = QString();
+};
+struct ProgramFolderSource {
+    using Signature = QString();
+};
 
 QStringList& keptArguments()
 {
@@ -35,11 +34,6 @@ QStringList& keptArguments()
     return arguments;
 }
 
-std::function<QString()>& programFolderSource()
-{
-    static std::function<QString()> source;
-    return source;
-}
 
 void showMessageBox(const QString& text)
 {
@@ -83,11 +77,11 @@ bool CursorOverWindow(const QWidget* window)
 {
     if (!window)
         return false;
-    const QPoint cursor = cursorSource() ? cursorSource()() : QCursor::pos();
+    const QPoint cursor = Replacement<CursorSource>() ? Replacement<CursorSource>()() : QCursor::pos();
     return PointInWindowRect(cursor, QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
 }
 
-void SetCursorPosSource(std::function<QPoint()> source) { cursorSource() = std::move(source); }
+void SetCursorPosSource(std::function<QPoint()> source) { Replacement<CursorSource>() = std::move(source); }
 
 void KeepArguments(int argc, const char* const argv[])
 {
@@ -99,18 +93,18 @@ void KeepArguments(int argc, const char* const argv[])
 
 QString CommandLineText()
 {
-    if (commandLineSource())
-        return commandLineSource()();
+    if (Replacement<CommandLineSource>())
+        return Replacement<CommandLineSource>()();
     return keptArguments().join(QLatin1Char(' '));
 }
 
-void SetCommandLineText(std::function<QString()> source) { commandLineSource() = std::move(source); }
+void SetCommandLineText(std::function<QString()> source) { Replacement<CommandLineSource>() = std::move(source); }
 
 QString ProgramFolder()
 {
-    return programFolderSource() ? programFolderSource()() : QCoreApplication::applicationDirPath();
+    return Replacement<ProgramFolderSource>() ? Replacement<ProgramFolderSource>()() : QCoreApplication::applicationDirPath();
 }
 
-void SetProgramFolder(std::function<QString()> source) { programFolderSource() = std::move(source); }
+void SetProgramFolder(std::function<QString()> source) { Replacement<ProgramFolderSource>() = std::move(source); }
 
 } // namespace platform

@@ -1,27 +1,27 @@
 #include "platform/printing.h"
 
+#include "platform/replaceable.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace platform {
 namespace {
 
-PrinterChooser& chooser()
-{
-    static PrinterChooser instance;
-    return instance;
-}
+struct PrintDialog {
+    using Signature = bool(QPrinter&, QWidget*);
+};
 
 } // namespace
 
 bool ChoosePrinter(QPrinter& printer, QWidget* parent)
 {
-    if (chooser())
-        return chooser()(printer, parent);
+    if (Replacement<PrintDialog>())
+        return Replacement<PrintDialog>()(printer, parent);
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-void SetPrinterChooser(PrinterChooser newChooser) { chooser() = std::move(newChooser); }
+void SetPrinterChooser(PrinterChooser newChooser) { Replacement<PrintDialog>() = std::move(newChooser); }
 
 } // namespace platform

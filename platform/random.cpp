@@ -1,5 +1,7 @@
 #include "platform/random.h"
 
+#include "platform/replaceable.h"
+
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -13,11 +15,9 @@ std::mt19937& engine()
     return e;
 }
 
-std::function<float()>& feed()
-{
-    static std::function<float()> f;
-    return f;
-}
+struct RndFeed {
+    using Signature = float();
+};
 
 } // namespace
 
@@ -32,8 +32,8 @@ void Randomize()
 
 float Rnd()
 {
-    if (feed())
-        return feed()();
+    if (Replacement<RndFeed>())
+        return Replacement<RndFeed>()();
     // 24 random bits scaled by 2^-24: exactly representable, strictly below 1.
     return static_cast<float>(engine()() >> 8) * (1.0f / 16777216.0f);
 }
@@ -44,6 +44,6 @@ int RandomSlot(int n)
     return static_cast<int>(std::floor(static_cast<double>(Rnd()) * n)) + 1;
 }
 
-void SetRndFeed(std::function<float()> f) { feed() = std::move(f); }
+void SetRndFeed(std::function<float()> f) { Replacement<RndFeed>() = std::move(f); }
 
 } // namespace platform

@@ -1,29 +1,26 @@
 #include "platform/services.h"
 
+#include "platform/replaceable.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace platform {
 namespace {
 
-MessageHandler& messageHandler()
-{
-    static MessageHandler handler;
-    return handler;
-}
-
-EndHandler& endHandler()
-{
-    static EndHandler handler;
-    return handler;
-}
+struct Message {
+    using Signature = void(const QString&);
+};
+struct ProgramEnd {
+    using Signature = void();
+};
 
 } // namespace
 
 void ShowMessage(const QString& text)
 {
-    if (messageHandler()) {
-        messageHandler()(text);
+    if (Replacement<Message>()) {
+        Replacement<Message>()(text);
         return;
     }
     std::fprintf(stderr, "Jestorama: %s\n", text.toLocal8Bit().constData());
@@ -31,15 +28,15 @@ void ShowMessage(const QString& text)
 
 void EndProgram()
 {
-    if (endHandler()) {
-        endHandler()();
+    if (Replacement<ProgramEnd>()) {
+        Replacement<ProgramEnd>()();
         return;
     }
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-void SetMessageHandler(MessageHandler handler) { messageHandler() = std::move(handler); }
-void SetEndHandler(EndHandler handler) { endHandler() = std::move(handler); }
+void SetMessageHandler(MessageHandler handler) { Replacement<Message>() = std::move(handler); }
+void SetEndHandler(EndHandler handler) { Replacement<ProgramEnd>() = std::move(handler); }
 
 } // namespace platform

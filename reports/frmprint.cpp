@@ -205,7 +205,7 @@ void frmPrint::closeEvent(QCloseEvent* event)
 void frmPrint::Open(SelectionMode mode)
 {
     const bool search = mode == SelectionMode::Search;
-    move(MainForm().pos() + QPoint(Px(7600), Px(3700)));
+    move(MainForm().pos() + ToPixels(kSelectionOffset));
     Label1->setText(search ? QStringLiteral("Select Search Catagory") : QStringLiteral("Select desired report"));
     cmdPrint->setText(search ? QStringLiteral("Search") : QStringLiteral("Print"));
     gSearchMode = search;

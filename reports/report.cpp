@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::array<int, kCategoryCount + 1> kUnderline{
+constexpr PerCategory<int> kUnderline{
     0, 4, 14, 7, 13, 9, 9, 19, 8, 11, 6, 10, 4, 6, 11, 15, 12, 7, 10, 4, 7, 11, 12, 13, 13, 12, 12, 9, 7, 0, 0, 6, 7,
     11, 13, 9,
 };

@@ -12,7 +12,7 @@
 void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
-    results.move(MainForm().pos().x() + Px(3800), PrintForm().pos().y());
+    results.move(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y());
     results.txtSearch->setText(text);
 
     CategoryHits found = FindCategoryHits(index, text);

@@ -3,17 +3,10 @@
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
+#include "app/layout.h"
 #include "content/catalogue.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
-
-namespace {
-
-// Where the result window lies over the wheel, from the main window's corner.
-constexpr int kResultOffsetLeft = 6700;
-constexpr int kResultOffsetTop = 4850;
-
-} // namespace
 
 void ShowEntryLine(std::int16_t line)
 {
@@ -35,7 +28,7 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     const bool direct = setting == PresentSetting::DirectPick;
     if (direct && (gCurrentCategory < 1 || gCurrentCategory > kCategoryCount))
         return;
-    form.move(MainForm().pos() + QPoint(Px(kResultOffsetLeft), Px(kResultOffsetTop)));
+    form.move(MainForm().pos() + ToPixels(kResultOffset));
     // A spin reset the tools when it started.
     if (direct)
         ResetResultTools();

@@ -1,6 +1,7 @@
 // The spin's draw exactly as a spin makes it: reseed from the clock, then
 // Int(r * 35) + 1.
 #include "app/spin.h"
+#include "content/catalogue.h"
 #include "support/fixture.h"
 
 #include <QtTest>
@@ -14,7 +15,7 @@ private slots:
     void reseededDrawsAreUniform()
     {
         constexpr int kDraws = 35000;
-        std::array<int, 36> counts{};
+        PerCategory<int> counts{};
         for (int i = 0; i < kDraws; ++i) {
             const int target = DrawSpinTarget();
             if (target < 1 || target > 35)

@@ -316,10 +316,10 @@ QRect LampRect(int index, bool redMarker)
     return QRect(Px(w.lampLeft), Px(top), Px(kLampSize), Px(kLampSize));
 }
 
-const std::array<WheelNamePlacement, 36>& WheelNamePlacements()
+const PerCategory<WheelNamePlacement>& WheelNamePlacements()
 {
-    static const std::array<WheelNamePlacement, 36> placements = [] {
-        std::array<WheelNamePlacement, 36> all{};
+    static const PerCategory<WheelNamePlacement> placements = [] {
+        PerCategory<WheelNamePlacement> all{};
         for (int i = 1; i <= kCategoryCount; ++i)
             all[static_cast<std::size_t>(i)] = Place(i);
         return all;

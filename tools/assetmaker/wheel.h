@@ -1,6 +1,8 @@
 #pragma once
 // The wheel picture: 24 segments, an outer band for positions 25 to 35, a
 // neutral rim under the lamps and each category's name under its label.
+#include "content/catalogue.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -19,7 +21,7 @@ struct WheelNamePlacement {
 };
 
 // Where each name is painted, in pixels of the wheel picture (element 0 unused).
-const std::array<WheelNamePlacement, 36>& WheelNamePlacements();
+const PerCategory<WheelNamePlacement>& WheelNamePlacements();
 
 // The pixel square of lamp `index`; the red marker of position 5 sits a little higher.
 QRect LampRect(int index, bool redMarker);
