@@ -5,7 +5,7 @@ class DataToolTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // test_source.cpp
+    // tst_datatool_source.cpp
     void roundTrip_data();
     void roundTrip();
     void packedLayout_data();
@@ -17,7 +17,7 @@ private slots:
     void unpackErrors_data();
     void unpackErrors();
 
-    // test_check.cpp
+    // tst_datatool_check.cpp
     void checkFindings_data();
     void checkFindings();
     void checkFolder();
@@ -26,20 +26,20 @@ private slots:
     void checkKidsWords();
     void checkMissingPaths();
 
-    // test_fortune.cpp
+    // tst_datatool_fortune.cpp
     void importFortune_data();
     void importFortune();
     void importFortuneNothingLeft();
     void importFortuneCommand();
 
-    // test_synth.cpp
+    // tst_datatool_synth.cpp
     void synthDeterministic();
     void synthEntryShape_data();
     void synthEntryShape();
     void synthCounts_data();
     void synthCounts();
 
-    // test_cli.cpp
+    // tst_datatool_cli.cpp
     void noArguments();
     void unwritableStandardOutput();
     void exitCodes_data();

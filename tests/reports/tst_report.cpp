@@ -188,7 +188,7 @@ private slots:
                                     "--------------\r\n"
                                     "1. First\r\n"
                                     "2. Second\r\n";
-        QCOMPARE(fixture::ReadFile(reportPath()), expected);
+        QCOMPARE(fixture::ReadBytes(reportPath()), expected);
         QCOMPARE(main.recorder.messages, QStringList{"Report saved to " + QDir::toNativeSeparators(reportPath())});
         QCOMPARE(printer.calls, 1);
 
@@ -231,7 +231,7 @@ private slots:
         QTemporaryDir out;
         const QString path = out.filePath("Tada.txt");
         QVERIFY(WriteReport(path, {1}));
-        QCOMPARE(fixture::ReadFile(path),
+        QCOMPARE(fixture::ReadBytes(path),
                  "Jestorama Report\r\n\r\nJokes\r\n----\r\n1. before\r\n2. " + utf8 + "\r\n3. after\r\n");
     }
 
@@ -256,7 +256,7 @@ private slots:
         // The next report to a good file is whole.
         QTemporaryDir out;
         QVERIFY(WriteReport(out.filePath("Tada.txt"), {1}));
-        QCOMPARE(fixture::ReadFile(out.filePath("Tada.txt")),
+        QCOMPARE(fixture::ReadBytes(out.filePath("Tada.txt")),
                  "Jestorama Report\r\n\r\nJokes\r\n----\r\n1. " + QByteArray(lineLength, 'k') + "\r\n2. " +
                      QByteArray("\xC3\xA9").repeated(lineLength) + "\r\n");
     }
@@ -318,7 +318,7 @@ private slots:
         Tick({3});
         pressPrint();
         QCOMPARE(printer.calls, 1);
-        QCOMPARE(fixture::ReadFile(reportPath()), old);
+        QCOMPARE(fixture::ReadBytes(reportPath()), old);
         QVERIFY(!QFile::exists(printer.path));
         QVERIFY(main.recorder.messages.isEmpty());
     }
@@ -340,7 +340,7 @@ private slots:
         QVERIFY(dialog.chkItem[29]->isChecked() && dialog.chkItem[30]->isChecked());
 
         pressPrint();
-        QCOMPARE(fixture::ReadFile(reportPath()), QByteArray("Jestorama Report\r\n"));
+        QCOMPARE(fixture::ReadBytes(reportPath()), QByteArray("Jestorama Report\r\n"));
         QCOMPARE(main.recorder.messages, QStringList{"Report saved to " + QDir::toNativeSeparators(reportPath())});
         verifyPrinted({"Jestorama Report"}, printer.path);
 
@@ -396,7 +396,7 @@ private slots:
         if (folder)
             QVERIFY(QFileInfo(reportPath()).isDir());
         else
-            QCOMPARE(fixture::ReadFile(reportPath()), QByteArray("kept\r\n"));
+            QCOMPARE(fixture::ReadBytes(reportPath()), QByteArray("kept\r\n"));
 
         // The next report, once the file can be written, works as usual.
         if (folder)

@@ -46,6 +46,7 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The whole file; a marker that no expected content equals when it cannot be read.
 inline QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);

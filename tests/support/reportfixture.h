@@ -6,9 +6,9 @@
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "rules/searchresults.h"
+#include "support/fixture.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -66,18 +66,10 @@ inline int PdfPages(const QString& pdf)
     return -1;
 }
 
-inline QByteArray ReadFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 // The lines of a CR LF text file (the last line's CR LF ends it).
 inline QStringList FileLines(const QString& path)
 {
-    QStringList lines = QString::fromUtf8(ReadFile(path)).split(QStringLiteral("\r\n"));
+    QStringList lines = QString::fromUtf8(ReadBytes(path)).split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;

@@ -402,4 +402,4 @@ void TestAssets::secondRunGivesTheSameBytes()
 }
 
 QTEST_MAIN(TestAssets)
-#include "test_assets.moc"
+#include "tst_assets.moc"
