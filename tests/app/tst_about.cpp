@@ -45,6 +45,78 @@ private slots:
         QVERIFY2(row != captions.end(), qPrintable(caption));
     }
 
+    // Every row from top to bottom: its caption (with the caption's control
+    // index) and its count label on the same line, and what the count label
+    // shows over the fixture collection (category i has the count value i + 4).
+    void rows_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("captionIndex");
+        QTest::addColumn<QString>("countLabel");
+        QTest::addColumn<QString>("shows");
+        const auto category = [](int i) { return QString::number(i + 4); };
+        const auto row = [](int top, const char* caption, int index, const char* countLabel, const QString& shows) {
+            QTest::newRow(caption) << top << QString::fromLatin1(caption) << index << QString::fromLatin1(countLabel)
+                                   << shows;
+        };
+        row(1920, "Auto Acronyms:", 34, "lblAutoAcronyms", category(34));
+        row(2270, "Blondes:", 20, "lblBlondes", category(20));
+        row(2620, "Brackendon:", 22, "lblBrackendon", category(22));
+        row(2970, "Mandralo:", 2, "lblMandralo", category(2));
+        row(3320, "*Corporate BS:", 30, "lblCorpBS", QStringLiteral("1,019,454,315"));
+        row(3650, "Dad Jokes:", 28, "lblDads", category(27));
+        row(4000, "Daffynitions:", 9, "lblDaffys", category(9));
+        row(4350, "Demotivators:", 33, "lblDemotes", category(33));
+        row(4680, "Devils Dictionary:", 7, "lblOstrel", category(7));
+        row(5000, "Fortunes:", 3, "lblFortunes", category(3));
+        row(5350, "Pellquist:", 0, "lblPellquist", category(23));
+        row(5700, "Tovicks:", 13, "lblTovicks", category(13));
+        row(6050, "Hepsters:", 26, "lblHepsters", category(26));
+        row(6400, "Insults:", 27, "lblInsults", category(28));
+        row(6750, "Jokes:", 1, "lblJokes", category(1));
+        row(7100, "Kids Jokes:", 21, "lblKids", category(21));
+        row(7450, "Limericks:", 5, "lblLimericks", category(5));
+        row(7800, "Movie Quotes:", 25, "lblMovies", category(25));
+        row(8150, "Murphys Laws:", 4, "lblMurphys", category(4));
+        row(8500, "No Arms/Legs:", 16, "lblArmsLegs", category(16));
+        row(8850, "Poop Word", 35, "lblPoop", category(35));
+        row(9200, "Puns:", 12, "lblPuns", category(12));
+        row(9550, "Quotes:", 31, "lblQuotes", category(31));
+        row(9900, "Real Programmers:", 15, "lblRP", category(15));
+        row(10250, "Riddles:", 17, "lblRiddles", category(17));
+        row(10600, "Wendlows:", 10, "lblWendlows", category(10));
+        row(10950, "*Quillorys:", 29, "lblQuillory", QStringLiteral("19600"));
+        row(11300, "Sniglets:", 8, "lblSniglets", category(8));
+        row(11650, "Star Trek:", 6, "lblTrek", category(6));
+        row(12000, "Dalvern:", 23, "lblDalverns", category(24));
+        row(12350, "Tech Terms:", 11, "lblTechTerms", category(11));
+        row(12700, "To Be a Man:", 14, "lblAMan", category(14));
+        row(13050, "Tom Swifties:", 18, "lblSwifties", category(18));
+        row(13400, "Zarvo-isms:", 19, "lblZarvos", category(19));
+        row(13750, "YoMama:", 32, "lblYoMama", category(32));
+        row(14100, "Total:", 24, "lblTotal", QString::number(MainWindow::fixtureTotal()));
+    }
+    void rows()
+    {
+        QFETCH(int, top);
+        QFETCH(QString, caption);
+        QFETCH(int, captionIndex);
+        QFETCH(QString, countLabel);
+        MainWindow main;
+        frmAbout& about = AboutForm();
+        ClickLabel* captionLabel = about.Label1[std::size_t(captionIndex)];
+        QVERIFY(captionLabel);
+        QCOMPARE(captionLabel->text(), caption);
+        const int captionLeft = caption == QLatin1String("Brackendon:") ? 1920 : 1900;
+        QCOMPARE(captionLabel->pos(), QPoint(Px(captionLeft), Px(top)));
+        auto* count = about.findChild<ClickLabel*>(countLabel);
+        QVERIFY(count);
+        const int countLeft = countLabel == QLatin1String("lblCorpBS") ? 3800 : 4300;
+        QCOMPARE(count->pos(), QPoint(Px(countLeft), Px(top)));
+        QTEST(count->text(), "shows");
+    }
+
     void totalLeavesOutTheGeneratedCategories()
     {
         MainWindow main;

@@ -2,6 +2,7 @@
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/entry.h"
+#include "support/cataloguetable.h"
 #include "support/mainfixture.h"
 #include "support/urlcatcher.h"
 
@@ -90,36 +91,143 @@ private slots:
         QCOMPARE(gLoadedCategory, std::int16_t(35));
     }
 
-    void layoutFromTheWheelTable()
+    void layout()
     {
         MainWindow main;
         frmMain& f = *main.form;
         QCOMPARE(f.size(), QSize(1467, 997));
-        const QObjectList& stack = f.children();
         for (int i = 1; i <= kCategoryCount; ++i) {
             const auto n = std::size_t(i);
-            QCOMPARE(f.lblChoose[n]->geometry(), ToPixels(kWheel[n].label));
-            QCOMPARE(f.imgFlash[n]->geometry().topLeft(), QPoint(Px(kWheel[n].lampLeft), Px(kWheel[n].lampTop)));
-            const int redOffset = i == 5 ? Px(4070) - Px(4080) : 0;
-            QCOMPARE(f.imgFlashRed[n]->geometry(), f.imgFlash[n]->geometry().translated(0, redOffset));
             QCOMPARE(f.imgFlash[n]->size(), QSize(15, 15));
-            // A lit lamp lies over its red marker; both over the label and the wheel.
-            QVERIFY(stack.indexOf(f.imgFlash[n]) > stack.indexOf(f.imgFlashRed[n]));
-            QVERIFY(stack.indexOf(f.imgFlashRed[n]) > stack.indexOf(f.lblChoose[n]));
-            QVERIFY(stack.indexOf(f.lblChoose[n]) > stack.indexOf(f.imgWheel));
-            QCOMPARE(f.lblChoose[n]->toolTip(), QString::fromUtf8(Category(i).wheelTip));
-            QCOMPARE(f.imgFlashRed[n]->toolTip(), QString::fromUtf8(Category(i).wheelTip));
-            QCOMPARE(f.imgFlash[n]->toolTip(), QString::fromUtf8(Category(i).lightTip));
             QVERIFY(!f.imgFlash[n]->isHidden());
             QVERIFY(f.lblChoose[n]->text().isEmpty());
         }
-        QVERIFY(stack.indexOf(f.lblSpin) > stack.indexOf(f.imgSpin));
         QVERIFY(f.imgSpin->geometry().contains(f.lblSpin->geometry()));
         QCOMPARE(f.lblSpin->text(), QStringLiteral("SPIN"));
-        QCOMPARE(f.imgExit->toolTip(), QStringLiteral("Buh bye..."));
-        QCOMPARE(f.imgInstructions->toolTip(), QStringLiteral("Get a little help"));
-        QCOMPARE(f.Label2->toolTip(), QStringLiteral("About"));
-        QCOMPARE(f.lblVersion->toolTip(), QStringLiteral("Rating"));
+    }
+
+    // Each wheel position: its label, its lamp, and its red marker under the
+    // lamp (number 5's lies 10 twips higher).
+    void wheelPositions_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QRect>("label");
+        QTest::addColumn<QPoint>("lamp");
+        static constexpr struct {
+            int position;
+            TwipsRect label;
+            int lampLeft, lampTop;
+        } rows[] = {
+            {1, {9600, 1320, 975, 1785}, 10020, 250},
+            {2, {10800, 1560, 1320, 1365}, 11910, 530},
+            {3, {12240, 2520, 1215, 915}, 13690, 1290},
+            {4, {13320, 3480, 1275, 1005}, 15240, 2550},
+            {5, {14040, 4680, 1185, 975}, 16350, 4080},
+            {6, {14280, 5760, 1635, 1245}, 17020, 5790},
+            {7, {14400, 7200, 1935, 1140}, 17240, 7620},
+            {8, {14400, 8520, 1245, 1095}, 16980, 9520},
+            {9, {13560, 9720, 1725, 1245}, 16170, 11380},
+            {10, {12840, 10920, 1455, 900}, 14950, 12860},
+            {11, {11880, 11760, 1245, 1200}, 13440, 13960},
+            {12, {10680, 12240, 1065, 1335}, 11700, 14620},
+            {13, {9360, 12360, 1185, 1335}, 9780, 14850},
+            {14, {8040, 11880, 1185, 1695}, 7920, 14550},
+            {15, {6840, 11520, 1065, 1335}, 6200, 13810},
+            {16, {5640, 10560, 1425, 1215}, 4680, 12610},
+            {17, {4560, 9600, 1665, 1215}, 3590, 11140},
+            {18, {4080, 8400, 1665, 1335}, 2880, 9420},
+            {19, {3840, 7080, 1785, 1215}, 2640, 7560},
+            {20, {4080, 5640, 1545, 1215}, 2880, 5710},
+            {21, {4320, 4320, 2025, 1335}, 3710, 3750},
+            {22, {5400, 3240, 1545, 1215}, 4880, 2290},
+            {23, {6600, 2400, 1665, 1215}, 6400, 1180},
+            {24, {8040, 1680, 1305, 1575}, 8150, 490},
+            {25, {14400, 240, 1425, 1335}, 14640, 1560},
+            {26, {16080, 2280, 1185, 1335}, 16110, 3120},
+            {27, {16920, 3720, 1425, 1695}, 17030, 4800},
+            {28, {17520, 6360, 1425, 1095}, 17480, 6720},
+            {29, {17400, 8280, 1425, 1215}, 17450, 8640},
+            {30, {16920, 10320, 1425, 1575}, 16870, 10590},
+            {31, {15720, 12000, 1185, 1575}, 15830, 12270},
+            {32, {14160, 13440, 1185, 1575}, 14400, 13650},
+            {33, {4440, 13320, 1185, 1575}, 5280, 13440},
+            {34, {3000, 11640, 1065, 1500}, 3950, 12080},
+            {35, {2040, 9960, 1065, 1260}, 3020, 10330},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d", row.position) << row.position << ToPixels(row.label)
+                                               << QPoint(Px(row.lampLeft), Px(row.lampTop));
+    }
+    void wheelPositions()
+    {
+        QFETCH(int, position);
+        QFETCH(QPoint, lamp);
+        MainWindow main;
+        frmMain& f = *main.form;
+        const auto n = std::size_t(position);
+        QTEST(f.lblChoose[n]->geometry(), "label");
+        QCOMPARE(f.imgFlash[n]->geometry(), QRect(lamp, QSize(Px(225), Px(225))));
+        const QPoint red = position == 5 ? QPoint(lamp.x(), Px(4070)) : lamp;
+        QCOMPARE(f.imgFlashRed[n]->geometry(), QRect(red, QSize(Px(225), Px(225))));
+        // A lit lamp lies over its red marker; both over the label, all over the wheel.
+        const QObjectList& stack = f.children();
+        QVERIFY(stack.indexOf(f.imgFlash[n]) > stack.indexOf(f.imgFlashRed[n]));
+        QVERIFY(stack.indexOf(f.imgFlashRed[n]) > stack.indexOf(f.lblChoose[n]));
+        QVERIFY(stack.indexOf(f.lblChoose[n]) > stack.indexOf(f.imgWheel));
+    }
+
+    // Hovering over a label, a lamp or a red marker shows the category's tooltip.
+    void wheelTooltips_data() { fixture::AddCatalogueRows(); }
+    void wheelTooltips()
+    {
+        QFETCH(int, index);
+        MainWindow main;
+        frmMain& f = *main.form;
+        const auto n = std::size_t(index);
+        QTEST(f.lblChoose[n]->toolTip(), "wheel");
+        QTEST(f.imgFlashRed[n]->toolTip(), "wheel");
+        QTEST(f.imgFlash[n]->toolTip(), "light");
+    }
+
+    // The other controls, from the topmost to the bottommost.
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<QString>("tooltip");
+        const auto row = [](const char* name, TwipsRect place, const char* tooltip) {
+            QTest::newRow(name) << QString::fromLatin1(name) << ToPixels(place) << QString::fromLatin1(tooltip);
+        };
+        row("imgInstructions", {1500, 14500, 1800, 465}, "Get a little help");
+        row("Label2", {9120, 7800, 1905, 960}, "About");
+        row("Label1", {8880, 6600, 2400, 1095}, "");
+        row("lblVersion", {240, 240, 1005, 225}, "Rating");
+        row("lblSpin", {930, 7500, 855, 420}, "Spin the wheel");
+        row("imgSpin", {600, 6960, 1485, 1485}, "");
+        row("imgSniff", {17040, 14160, 960, 735}, "Find something");
+        row("imgPrint", {18840, 14040, 960, 960}, "Print");
+        row("imgExit", {240, 13560, 1005, 1500}, "Buh bye...");
+        row("imgWheel", {0, 0, 20100, 15210}, "");
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        MainWindow main;
+        frmMain& f = *main.form;
+        // Top to bottom, as the rows above.
+        const std::vector<std::pair<QString, QWidget*>> controls{
+            {"imgInstructions", f.imgInstructions}, {"Label2", f.Label2}, {"Label1", f.Label1},
+            {"lblVersion", f.lblVersion}, {"lblSpin", f.lblSpin}, {"imgSpin", f.imgSpin},
+            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit}, {"imgWheel", f.imgWheel}};
+        const auto at = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
+        QVERIFY(at != controls.end());
+        QWidget* control = at->second;
+        QTEST(control->geometry(), "place");
+        QTEST(control->toolTip(), "tooltip");
+        // Over the control listed after it.
+        const QObjectList& stack = f.children();
+        if (at + 1 != controls.end())
+            QVERIFY(stack.indexOf(control) > stack.indexOf((at + 1)->second));
     }
 
     void timersStartAsDesigned()

@@ -1,6 +1,7 @@
 #include "app/layout.h"
 #include "content/catalogue.h"
 #include "platform/appinfo.h"
+#include "support/cataloguetable.h"
 
 #include <QtTest>
 
@@ -20,21 +21,41 @@ private slots:
         QCOMPARE(distinct.size(), kPictureCount - 3);
     }
 
-    void categories_data()
+    // The whole table, index by index; every file lies in images\.
+    void picturePaths_data()
     {
         QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("wheel");
-        QTest::addColumn<QString>("light");
-        QTest::addColumn<QString>("report");
-        QTest::addColumn<QString>("about");
-        QTest::newRow("1") << 1 << "Joke" << "Joke" << "Jokes" << "Jokes:";
-        QTest::newRow("4") << 4 << "Murphy's Law" << "Murphy's Law" << "MurphysLaws" << "Murphys Laws:";
-        QTest::newRow("16") << 16 << "No Arms - No Legs" << "No Arms - No Legs" << "No Arms/No Legs" << "No Arms/Legs:";
-        QTest::newRow("26") << 26 << "Hipsters" << "Hipsters" << "Hepsters" << "Hepsters:";
-        QTest::newRow("29") << 29 << "Corporate BS" << "Corporate BS" << "Corp BS" << "*Corporate BS:";
-        QTest::newRow("30") << 30 << "Quillorys Insults" << "Quillorys Insults" << "Quillorys" << "*Quillorys:";
-        QTest::newRow("35") << 35 << "Poop" << "Poop" << "Poop" << "Poop Word";
+        QTest::addColumn<QString>("path");
+        static const char* const files[] = {
+            "laughing_face_left.jpg", "laughing_face_right.jpg", "Mandralol.jpg", "Mandralor.jpg",
+            "cookie_left.jpg", "cookie_right.jpg", "small_gavel_left.jpg", "small_gavel_right.jpg",
+            "limerick_left.jpg", "limerick_right.jpg", "enterprise_left.jpg", "enterprise_right.jpg",
+            "tech.gif", "tech.gif", "snig_left.gif", "daffy_dictionary.jpg",
+            "dictionary.jpg", "Wendlow_left.jpg", "Wendlow_right.jpg", "puns_l.gif",
+            "puns_r.gif", "snig_right.gif", "Tovick_l.jpg", "Tovick_r.jpg",
+            "aman_l.jpg", "aman_r.jpg", "rp.jpg", "rp.jpg",
+            "armslegs_l.jpg", "armslegs_r.jpg", "riddle_l.jpg", "riddle_r.jpg",
+            "swiftie_l.jpg", "swiftie_r.jpg", "Zarvo_l.jpg", "Zarvo_r.jpg",
+            "blondes_l.gif", "blondes_r.gif", "kids_l.jpg", "kids_r.jpg",
+            "bkr.jpg", "bkl.jpg", "Corp-BS.gif", "Corp-BS.gif",
+            "Pellquistr.jpg", "Pellquistl.jpg", "Dalvernr.jpg", "Dalvernl.jpg",
+            "moviel.jpg", "movier.jpg", "Ruffertyr.jpg", "Ruffertyl.jpg",
+            "Quillory_l.gif", "Quillory_r.gif", "dad_l.jpg", "dad_r.jpg",
+            "insultl.jpg", "insultr.jpg", "quotesr.jpg", "quotesl.jpg",
+            "yomama_r.jpg", "yomama_l.jpg", "demotivation_r.jpg", "demotivation_l.jpg",
+            "autoacror.jpg", "autoacrol.jpg", "poopr.gif", "poopl.gif",
+        };
+        for (int i = 0; i < int(std::size(files)); ++i)
+            QTest::addRow("%d", i) << i << QStringLiteral("images\\") + QLatin1String(files[i]);
     }
+    void picturePaths()
+    {
+        QFETCH(int, index);
+        FillPictureTable();
+        QTEST(gPictureTable[std::size_t(index)], "path");
+    }
+
+    void categories_data() { fixture::AddCatalogueRows(); }
     void categories()
     {
         QFETCH(int, index);

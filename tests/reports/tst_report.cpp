@@ -141,8 +141,17 @@ private slots:
         verifyPrinted(lines, printer.path);
     }
 
+    // With every box ticked the sections come in this order, each with its
+    // own underline.
     void everyCategoryInWalkOrder()
     {
+        static constexpr struct {
+            int category;
+            int hyphens;
+        } kWalk[] = {{1, 4},   {2, 14},  {3, 7},   {4, 13},  {5, 9},   {6, 9},   {11, 10}, {8, 8},  {9, 11},
+                     {7, 19},  {10, 6},  {12, 4},  {13, 6},  {14, 11}, {15, 15}, {16, 12}, {17, 7}, {18, 10},
+                     {19, 4},  {20, 7},  {21, 11}, {22, 12}, {23, 13}, {24, 13}, {26, 12}, {27, 9}, {25, 12},
+                     {28, 7},  {31, 6},  {32, 7},  {33, 11}, {34, 13}, {35, 9}};
         MainWindow main;
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
@@ -150,12 +159,12 @@ private slots:
         Tick({frmPrint::kAll});
         pressPrint();
         const QList<Section> sections = Sections(fixture::FileLines(reportPath()));
-        QCOMPARE(sections.size(), 33);
-        for (int k = 0; k < 33; ++k) {
-            const int c = ReportWalkOrder[std::size_t(k)];
-            QCOMPARE(sections[k].heading, QStringLiteral("Heading %1").arg(c));
-            QCOMPARE(sections[k].underline, ReportUnderlineLength(c));
-            QCOMPARE(sections[k].entries.size(), c);
+        QCOMPARE(sections.size(), qsizetype(std::size(kWalk)));
+        for (std::size_t k = 0; k < std::size(kWalk); ++k) {
+            const int c = kWalk[k].category;
+            QCOMPARE(sections[qsizetype(k)].heading, QStringLiteral("Heading %1").arg(c));
+            QCOMPARE(sections[qsizetype(k)].underline, kWalk[k].hyphens);
+            QCOMPARE(sections[qsizetype(k)].entries.size(), c);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "app/frmabout.h"
 #include "content/catalogue.h"
+#include "support/cataloguetable.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 
@@ -73,6 +74,16 @@ private slots:
         QVERIFY(dialog.rect().contains(dialog.cmdCancel->geometry()));
     }
 
+    // Each category's box carries its report caption.
+    void boxCaptions_data() { fixture::AddCatalogueRows(); }
+    void boxCaptions()
+    {
+        QFETCH(int, index);
+        MainWindow main;
+        main.form->imgPrint_Click();
+        QTEST(PrintForm().chkItem[std::size_t(index)]->text(), "report");
+    }
+
     void rowsInAlphabeticalOrderOfCaption()
     {
         MainWindow main;
@@ -82,7 +93,6 @@ private slots:
         for (int i = 1; i <= 35; ++i) {
             QCheckBox* box = dialog.chkItem[std::size_t(i)];
             QCOMPARE(box->isVisibleTo(&dialog), IsStoredCategory(i));
-            QCOMPARE(box->text(), QString::fromUtf8(Category(i).reportCaption));
             if (IsStoredCategory(i))
                 rows << box;
         }
