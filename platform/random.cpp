@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+static_assert(std::mt19937::max() == kEngineMax && std::mt19937::min() == 0);
+
 std::mt19937& engine()
 {
     static std::mt19937 e;
@@ -19,12 +21,24 @@ struct RndFeed {
     using Signature = float();
 };
 
+struct SeedClock {
+    using Signature = std::int64_t();
+};
+
+template <typename Clock>
+std::int64_t reading()
+{
+    if (Replacement<SeedClock>())
+        return Replacement<SeedClock>()();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
 } // namespace
 
 void Randomize()
 {
-    const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    const std::int64_t now = reading<std::chrono::high_resolution_clock>();
+    const std::int64_t wall = reading<std::chrono::system_clock>();
     std::seed_seq seq{static_cast<unsigned>(now), static_cast<unsigned>(now >> 32),
                       static_cast<unsigned>(wall), static_cast<unsigned>(wall >> 32)};
     engine().seed(seq);
@@ -34,8 +48,13 @@ float Rnd()
 {
     if (Replacement<RndFeed>())
         return Replacement<RndFeed>()();
+    return UnitFromEngine(static_cast<std::uint32_t>(engine()()));
+}
+
+float UnitFromEngine(std::uint32_t output)
+{
     // 24 random bits scaled by 2^-24: exactly representable, strictly below 1.
-    return static_cast<float>(engine()() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(output >> 8) * (1.0f / 16777216.0f);
 }
 
 int RandomSlot(int n)
@@ -45,5 +64,7 @@ int RandomSlot(int n)
 }
 
 void SetRndFeed(std::function<float()> f) { Replacement<RndFeed>() = std::move(f); }
+
+void SetSeedClock(std::function<std::int64_t()> c) { Replacement<SeedClock>() = std::move(c); }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 // Int(r * 35) + 1.
 #include "app/spin.h"
 #include "content/catalogue.h"
+#include "platform/random.h"
 #include "support/fixture.h"
 
 #include <QtTest>
@@ -11,9 +12,19 @@ class TestSpinDraw : public QObject {
     Q_OBJECT
 private slots:
     // Back to back, so reseeds follow each other within microseconds: a seed
-    // from a coarse clock would repeat the same target for long runs.
+    // from a coarse clock would repeat the same target for long runs. The
+    // clock is fed readings under a microsecond apart, so the draws, and the
+    // verdict, are the same on every run.
     void reseededDrawsAreUniform()
     {
+        struct FedClock {
+            FedClock()
+            {
+                platform::SetSeedClock([this] { return reading += 731; });
+            }
+            ~FedClock() { platform::SetSeedClock({}); }
+            std::int64_t reading = 1'700'000'000'000'000'000;
+        } clock;
         constexpr int kDraws = 35000;
         PerCategory<int> counts{};
         for (int i = 0; i < kDraws; ++i) {

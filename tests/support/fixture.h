@@ -151,8 +151,9 @@ private:
     std::deque<float> values_;
 };
 
-// The largest float below 1.
-inline constexpr float kAlmostOne = 0.99999994f;
+// The largest value the generator gives: its engine's largest output through
+// the program's own conversion (the largest float below 1).
+inline const float kAlmostOne = platform::UnitFromEngine(platform::kEngineMax);
 
 // The random value that draws item k (1-based) of n.
 inline float DrawOf(int k, int n) { return (float(k) - 0.5f) / float(n); }
