@@ -8,6 +8,8 @@
 #include "support/reportfixture.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,16 +73,16 @@ void verifyPrinted(const QStringList& lines, const QString& pdf)
 class TestReport : public QObject {
     Q_OBJECT
 private slots:
+    // Every stored category once, the generated ones never.
     void walkOrder()
     {
-        QCOMPARE(ReportWalkOrder.size(), std::size_t(33));
-        std::vector<std::int16_t> sorted(ReportWalkOrder.begin(), ReportWalkOrder.end());
+        QList<int> sorted(ReportWalkOrder.begin(), ReportWalkOrder.end());
         std::sort(sorted.begin(), sorted.end());
-        for (std::size_t k = 0, c = 1; k < sorted.size(); ++k, ++c) {
-            if (c == 29)
-                c = 31;
-            QCOMPARE(int(sorted[k]), int(c));
-        }
+        QList<int> stored;
+        for (int c = 1; c <= 35; ++c)
+            if (c != 29 && c != 30)
+                stored << c;
+        QCOMPARE(sorted, stored);
     }
 
     void underlineLengths_data()
@@ -166,6 +168,32 @@ private slots:
             QCOMPARE(sections[qsizetype(k)].underline, kWalk[k].hyphens);
             QCOMPARE(sections[qsizetype(k)].entries.size(), c);
         }
+    }
+
+    // The printout is set in 10 point type. Its font is the system's fixed-pitch
+    // font, so a word's printed width is its letters times one advance, and
+    // one advance is a fixed fraction of the type size.
+    void printedAtTenPoints()
+    {
+        MainWindow main(writeJokesAndMandralo);
+        QTemporaryDir out;
+        PrintToPdf printer(out.filePath("report.pdf"));
+        main.form->imgPrint_Click();
+        Tick({2});
+        pressPrint();
+
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPixelSize(1000);
+        const qreal advancePerEm = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M')) / 1000.0;
+        const QList<fixture::PdfWord> words = fixture::PdfWords(printer.path);
+        QStringList seen;
+        for (const fixture::PdfWord& word : words) {
+            const qreal points = word.box.width() / (word.text.size() * advancePerEm);
+            QVERIFY2(qAbs(points - 10) < 0.3, qPrintable(QStringLiteral("\"%1\" printed at %2 points").arg(word.text).arg(points)));
+            seen << word.text;
+        }
+        QCOMPARE(seen, (QStringList{"Jestorama", "Report", "Mandralo", "says", "--------------", "1.", "First", "2.",
+                                    "Second"}));
     }
 
     // Entries as stored, whatever the content mode: "~" and "<CR>" stay.

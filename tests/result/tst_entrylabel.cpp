@@ -56,6 +56,35 @@ private slots:
         QVERIFY(!blank(image.copy(0, line, image.width(), line)));              // the second line
         QVERIFY(blank(image.copy(0, 2 * line, image.width(), image.height() - 2 * line))); // no half third
     }
+
+    // A long entry is painted on as many lines as its width needs: ink in
+    // every line's band, from the top down, none of it past the label's width.
+    void longEntryWrapsToTheWidth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString words;
+        for (int i = 0; i < 40; ++i)
+            words += QStringLiteral("word%1 ").arg(i);
+        QTest::newRow("one long paragraph") << words.trimmed();
+        QTest::newRow("two long paragraphs") << words.trimmed() + QStringLiteral("\r\n") + words.trimmed();
+    }
+    void longEntryWrapsToTheWidth()
+    {
+        QFETCH(QString, text);
+        const QFont font(QStringLiteral("DejaVu Sans"), 12);
+        const QFontMetrics metrics(font);
+        Label tall(2000, text);
+        // Lines needed at least: each paragraph's width over the label's, rounded up.
+        int needed = 0;
+        for (const QString& paragraph : text.split(QStringLiteral("\r\n")))
+            needed += (metrics.horizontalAdvance(paragraph) + tall.label.width() - 1) / tall.label.width();
+        QVERIFY(needed >= 4);
+        const QImage image = tall.image();
+        const int line = metrics.lineSpacing();
+        for (int k = 0; k < needed; ++k)
+            QVERIFY2(!blank(image.copy(0, k * line, image.width(), line)), qPrintable(QStringLiteral("line %1").arg(k + 1)));
+        QVERIFY(blank(image.copy(0, (needed + 2) * line, image.width(), image.height() - (needed + 2) * line)));
+    }
 };
 
 QTEST_MAIN(TestEntryLabel)

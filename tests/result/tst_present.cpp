@@ -224,6 +224,45 @@ private slots:
         QVERIFY(result.txtSearch->text().isEmpty());
     }
 
+    // A click on a lamp, lit or unlit, is a click on its category: the click
+    // lands on whichever lamp lies on top at the lamp's centre.
+    void lampClicks_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("lit");
+        QTest::newRow("1 lit") << 1 << true;
+        QTest::newRow("1 unlit") << 1 << false;
+        QTest::newRow("5 unlit, its marker set higher") << 5 << false;
+        QTest::newRow("17 lit") << 17 << true;
+        QTest::newRow("29 unlit") << 29 << false;
+        QTest::newRow("34 lit") << 34 << true;
+        QTest::newRow("35 unlit") << 35 << false;
+    }
+    void lampClicks()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, lit);
+        fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
+        main.form->show();
+        AboutForm().show();
+        fixture::RandomFeed feed({0.0f, 0.0f, 0.0f, 0.0f});
+        const auto n = std::size_t(index);
+        if (!lit)
+            main.form->HideAllLights();
+        ClickLabel* expected = lit ? main.form->imgFlash[n] : main.form->imgFlashRed[n];
+        QWidget* hit = main.form->childAt(expected->geometry().center());
+        QCOMPARE(hit, expected);
+        QTest::mouseClick(hit, Qt::LeftButton);
+
+        QCOMPARE(gCurrentCategory, std::int16_t(index));
+        const frmResult& result = ResultForm();
+        QVERIFY(result.isVisible());
+        QCOMPARE(result.lblHeading->text(), index == 29 ? QStringLiteral("Corporate BS") : QStringLiteral("Heading %1").arg(index));
+        QVERIFY(!AboutForm().isVisible());
+        // The lamps show what they showed; a click changes none of them.
+        QCOMPARE(main.form->imgFlash[n]->isHidden(), !lit);
+    }
+
     // The window follows the main window, also when it is already showing.
     void placementFollowsTheMainWindow()
     {

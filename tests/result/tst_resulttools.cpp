@@ -1,5 +1,6 @@
 // The result window: layout, tool reset, arrows, info line, entry number and
 // search tools, copy, close, and the main window's two timers that serve it.
+#include "content/loader.h"
 #include "platform/desktop.h"
 #include "support/presentfixture.h"
 
@@ -318,6 +319,45 @@ private slots:
         main.form->tmrTimeout_Timer();
         QVERIFY(result.lblInfo->isHidden());
         QVERIFY(!main.form->tmrTimeout.isActive());
+    }
+
+    // Another feature took the cache, and the category on show has since gone:
+    // stepping or going to an entry reports the missing file and leaves the
+    // text as it was.
+    void stepsWhenTheCategoryIsGone_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("right arrow") << "forward";
+        QTest::newRow("left arrow") << "backward";
+        QTest::newRow("go to entry 2") << "goto";
+    }
+    void stepsWhenTheCategoryIsGone()
+    {
+        QFETCH(QString, action);
+        fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
+        fixture::RandomFeed feed({0.5f});
+        main.form->lblChoose_Click(6);
+        frmResult& result = ResultForm();
+        const QString shown = result.lblResult->text();
+        QCOMPARE(shown, EntryText(4, 6));
+
+        QString heading;
+        std::int16_t count = 0, left = 0, right = 0;
+        LoadCategory(7, heading, count, left, right);
+        QVERIFY(QFile::remove(main.app.dataFile(6)));
+        if (action == QLatin1String("forward")) {
+            click(result.imgForward);
+        } else if (action == QLatin1String("backward")) {
+            click(result.imgBackward);
+        } else {
+            result.imgRight_Click();
+            QTest::keyClicks(result.txtEntry, QStringLiteral("2"));
+            QTest::keyClick(result.txtEntry, Qt::Key_Return);
+        }
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Oops! Data file not found /data/cat6.dat")});
+        QCOMPARE(result.lblResult->text(), shown);
+        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 6"));
+        QCOMPARE(main.recorder.endRequests, 0);
     }
 
     // The heading is shown as stored, whatever it holds.

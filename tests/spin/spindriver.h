@@ -35,8 +35,9 @@ struct SpinRun {
     QList<int> fastIntervals;
     QList<int> fastLit;
     bool lockedThroughFastPhase = true;
-    // At the handover (when the click handler has returned).
+    // The fast phase's own ticks handed over, before the driver's guard ran out.
     bool handedOver = false;
+    // At the handover (when the click handler has returned).
     bool fastTimerStopped = false;
     bool finishTimerRunning = false;
     int finishInterval = 0;
@@ -71,11 +72,13 @@ inline SpinRun RunSpinStartedBy(frmMain& form, const std::function<void()>& star
         run.fastIntervalAtStart = form.tmrSpin.interval();
         if (during)
             during();
-        // The handler pumps until the handover; never leave it waiting.
+        // The handler pumps until the handover; never leave it waiting, but
+        // record whether the ticks handed over by themselves.
         for (int guard = 0; !gSpinHandedOver && guard < 1000; ++guard) {
             form.tmrSpin_Timer();
             recordFast();
         }
+        run.handedOver = gSpinHandedOver;
         gSpinHandedOver = true;
     });
     start();
@@ -85,7 +88,6 @@ inline SpinRun RunSpinStartedBy(frmMain& form, const std::function<void()>& star
     run.fastIntervals.prepend(run.fastIntervalAtStart);
     run.fastIntervals.removeLast();
 
-    run.handedOver = gSpinHandedOver;
     run.fastTimerStopped = !form.tmrSpin.isActive();
     run.finishTimerRunning = form.tmrFinish.isActive();
     run.finishInterval = form.tmrFinish.interval();

@@ -1,5 +1,6 @@
 // Spins after the first: the timing table in ticks, the lamp walk, the lock
 // on SPIN, what runs inside the spin, and how a spin always ends.
+#include "app/frmabout.h"
 #include "app/spin.h"
 #include "platform/random.h"
 #include "spin/spindriver.h"
@@ -168,6 +169,29 @@ private slots:
         QVERIFY(searchEmpty);
         QCOMPARE(litAtStart, 0);
         QVERIFY(result.isVisible());
+    }
+
+    // A spin neither hides nor shows the About window, nor moves it.
+    void aboutWindowStaysAsItIs_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("About showing") << true;
+        QTest::newRow("About hidden") << false;
+    }
+    void aboutWindowStaysAsItIs()
+    {
+        QFETCH(bool, shown);
+        fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
+        main.form->show();
+        if (shown)
+            main.form->Label1_Click();
+        const QPoint place = AboutForm().pos();
+        fixture::RandomFeed feed({DrawOf(9, 35), 0.0f});
+        RunSpin(*main.form, main.form->imgSpin);
+        QCOMPARE(gCurrentCategory, std::int16_t(9));
+        QVERIFY(ResultForm().isVisible());
+        QCOMPARE(AboutForm().isVisible(), shown);
+        QCOMPARE(AboutForm().pos(), place);
     }
 
     // Closing the main window inside the spin's event pumping ends the program.
