@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "tools/assetmaker/assetmaker.h"
 #include "tools/assetmaker/gifwriter.h"
+#include "tools/assetmaker/icon.h"
 #include "tools/assetmaker/pictures.h"
 #include "tools/assetmaker/wheel.h"
 
@@ -117,7 +118,13 @@ static void AddPictureRows()
     QTest::newRow("backward") << Slashed(kBackwardPicture) << QSize(30, 30);
 }
 
-void TestAssets::pictureFile_data() { AddPictureRows(); }
+void TestAssets::pictureFile_data()
+{
+    AddPictureRows();
+    // The desktop's icon at each size of its theme, which has no companions.
+    for (const int size : kIconSizes)
+        QTest::addRow("icon %d", size) << IconPath(size) << QSize(size, size);
+}
 
 // Every picture exists under its exact name, in the format its name says,
 // at the size its control has.
@@ -183,6 +190,8 @@ void TestAssets::transparentCornersOpaqueCentre_data()
     QTest::newRow("forward") << Slashed(kForwardPicture);
     QTest::newRow("backward") << Slashed(kBackwardPicture);
     QTest::newRow("spin") << Slashed(kSpinPicture);
+    for (const int size : kIconSizes)
+        QTest::addRow("icon %d", size) << IconPath(size);
 }
 
 void TestAssets::transparentCornersOpaqueCentre()
@@ -392,7 +401,8 @@ void TestAssets::secondRunGivesTheSameBytes()
         made << QDir(dir.path()).relativeFilePath(it.next());
     made.sort();
     QVERIFY(made.contains(QString::fromLatin1(kManualFile)));
-    QCOMPARE(made.size(), 2 * AllPictures().size() + 1); // each picture twice, and the manual
+    // Each picture twice, the icons and the manual.
+    QCOMPARE(made.size(), 2 * AllPictures().size() + qsizetype(kIconSizes.size()) + 1);
     for (const QString& name : made) {
         QFile mine(dir.filePath(name)), built(BuildPath(name));
         QVERIFY(mine.open(QIODevice::ReadOnly));

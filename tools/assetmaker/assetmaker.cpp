@@ -6,6 +6,7 @@
 #include "content/catalogue.h"
 #include "tools/assetmaker/drawkit.h"
 #include "tools/assetmaker/gifwriter.h"
+#include "tools/assetmaker/icon.h"
 #include "tools/assetmaker/manual.h"
 #include "tools/assetmaker/pictures.h"
 #include "tools/assetmaker/wheel.h"
@@ -79,6 +80,13 @@ QStringList MakeAssets(const QString& outputDir)
         for (const auto& [image, file] : {std::pair{it.value(), it.key()}, std::pair{twiceSize.value(it.key()), TwiceSizeName(it.key())}})
             if (!Save(image, it.key(), out.filePath(file)))
                 problems << QStringLiteral("cannot write %1").arg(out.filePath(file));
+    // The desktop's icon at each size of its theme, which has folders of its
+    // own for larger pixels.
+    for (const int size : kIconSizes) {
+        const QString name = IconPath(size);
+        if (!out.mkpath(QFileInfo(name).path()) || !Save(DrawAppIcon(size), name, out.filePath(name)))
+            problems << QStringLiteral("cannot write %1").arg(out.filePath(name));
+    }
 
     const QString manual = ManualSource();
     if (manual.isEmpty())

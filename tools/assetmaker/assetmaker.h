@@ -15,6 +15,7 @@ QString Slashed(const char* stored);
 QMap<QString, QImage> AllPictures(int scale = 1);
 
 // Writes `outputDir`/images/... (every picture at its own size and, as
-// name@2x.ext beside it, at twice its size) and the manual into `outputDir`.
+// name@2x.ext beside it, at twice its size), the desktop's icon below
+// `outputDir`/icons and the manual into `outputDir`.
 // Returns the problems met; an empty list means everything was written.
 QStringList MakeAssets(const QString& outputDir);

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the Debian package with cpack into PACKAGE_DIR, lists its files,
+# checks its control fields and layout, and runs lintian: no error allowed.
+# Usage: package.sh BUILD_DIR PACKAGE_DIR DESKTOP_ID PROGRAM_FOLDER DATA_FOLDER
+set -euo pipefail
+here=$(dirname "$0")
+source "$here/layout.sh"
+build=$1
+out=$2
+
+rm -rf "$out"
+mkdir -p "$out"
+cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack"; }
+deb=$out/jestorama_2.50.1_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || fail "no $(basename "$deb") in $out: $(ls "$out")"
+
+echo "--- files"
+dpkg-deb -c "$deb"
+echo "--- control"
+dpkg-deb -f "$deb"
+[[ $(dpkg-deb -f "$deb" Package) == jestorama ]] || fail "package name"
+[[ $(dpkg-deb -f "$deb" Version) == 2.50.1 ]] || fail "version"
+[[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section"
+depends=$(dpkg-deb -f "$deb" Depends)
+# From the libraries the programs link, and the fonts they ask for.
+for package in libqt6widgets6 libqt6printsupport6 libc6 qt6-qpa-plugins fonts-comic-neue fonts-noto-color-emoji \
+               fonts-dejavu-core fonts-dejavu-extra; do
+  [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+# Everything belongs to root; nothing can be written by group or others.
+if dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 ~ /^.....w|^........w/ { bad = 1; print } END { exit !bad }'; then
+  fail "entries not owned by root or writable by others (above)"
+fi
+
+dpkg-deb -x "$deb" "$out/tree"
+check_layout "$out/tree/usr" "$3" "$4" "$5"
+echo "PASS: package built, its files in their places"
+
+echo "--- lintian"
+status=0
+report=$(lintian --display-info --fail-on error "$deb" 2>&1) || status=$?
+grep -v 'running with root privileges' <<<"$report" || true
+[[ $status -eq 0 ]] && ! grep -q '^E:' <<<"$report" || fail "lintian reports errors (above)"
+echo "PASS: lintian reports no error"
