@@ -1,6 +1,7 @@
 #include "platform/desktop.h"
 
 #include "platform/appinfo.h"
+#include "platform/programplace.h"
 #include "platform/replaceable.h"
 #include "platform/services.h"
 
@@ -102,7 +103,7 @@ void SetCommandLineText(std::function<QString()> source) { Replacement<CommandLi
 
 QString ProgramFolder()
 {
-    return Replacement<ProgramFolderSource>() ? Replacement<ProgramFolderSource>()() : QCoreApplication::applicationDirPath();
+    return Replacement<ProgramFolderSource>() ? Replacement<ProgramFolderSource>()() : RunningProgramPlace().folder;
 }
 
 void SetProgramFolder(std::function<QString()> source) { Replacement<ProgramFolderSource>() = std::move(source); }

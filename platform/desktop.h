@@ -36,7 +36,8 @@ void KeepArguments(int argc, const char* const argv[]);
 QString CommandLineText();
 void SetCommandLineText(std::function<QString()> source);
 
-// The folder of the executable; tests point it at a fixture folder.
+// The program's folder (gAppPath): see RunningProgramPlace. Tests point it
+// at a fixture folder.
 QString ProgramFolder();
 void SetProgramFolder(std::function<QString()> source);
 
