@@ -1,4 +1,5 @@
 #include "app/frmmain.h"
+#include "packaging/installdirs.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(toolkitArgc, toolkitArgv);
     QApplication::setApplicationName(QStringLiteral("Jestorama"));
+    // The desktop matches the windows to the menu entry, and so to its icon, by this name.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     platform::InstallDesktopServices();
     frmMain main;
     main.Form_Load();
