@@ -2,15 +2,16 @@
 
 #include "platform/appinfo.h"
 #include "platform/printing.h"
+#include "platform/programplace.h"
 #include "platform/services.h"
 #include "reports/report.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTextLayout>
 
 namespace {
@@ -96,14 +97,23 @@ bool PrintReportFile(const QString& path, QPrinter& printer)
 
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent)
 {
-    // From here on every failure ends the report without a word.
+    // From here on every failure ends the report without a word, but for a
+    // report that no folder can take: the user is told, and nothing prints.
     QPrinter printer(QPrinter::HighResolution);
     if (!platform::ChoosePrinter(printer, dialogParent))
         return;
-    const QString path = AppFilePath(QString::fromLatin1(kReportFileName));
+    QString failure;
+    const QString path = ChooseReportFile(
+        ReportFolders(gAppPath, platform::RunningProgramPlace().installed,
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)),
+        failure);
+    if (path.isEmpty()) {
+        platform::ShowMessage(QStringLiteral("Report could not be saved: ") + failure);
+        return;
+    }
     if (!WriteReport(path, categories))
         return;
     if (!PrintReportFile(path, printer))
         return;
-    platform::ShowMessage(QStringLiteral("Report saved to ") + QDir::toNativeSeparators(path));
+    platform::ShowMessage(QStringLiteral("Report saved to ") + path);
 }

@@ -16,7 +16,9 @@ inline constexpr double kReportPointSize = 10;
 bool PrintReportFile(const QString& path, QPrinter& printer);
 
 // The report of the given categories, in that order: the print dialog over
-// dialogParent, the report file below the program folder, its printout and
-// "Report saved to " with the file's path. Any failure, the dialog's Cancel
+// dialogParent, the report file in the first folder of ReportFolders that
+// takes it, its printout and "Report saved to " with the file's path. When no
+// folder takes it, "Report could not be saved: " with the path and the
+// reason, and nothing prints; any other failure, the dialog's Cancel
 // included, ends it without a word.
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent);

@@ -5,6 +5,7 @@
 #include "content/loader.h"
 #include "reports/reportbuffer.h"
 
+#include <QDir>
 #include <QFile>
 #include <string>
 
@@ -66,4 +67,31 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
     if (!out.finish())
         return false;
     return file.flush() && file.error() == QFileDevice::NoError;
+}
+
+QStringList ReportFolders(const QString& programFolder, bool installed, const QString& userFolder)
+{
+    QStringList folders;
+    if (!installed && !programFolder.isEmpty())
+        folders << programFolder;
+    if (!userFolder.isEmpty())
+        folders << userFolder;
+    return folders;
+}
+
+QString ChooseReportFile(const QStringList& folders, QString& failure)
+{
+    for (const QString& folder : folders) {
+        const QString path = QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(kReportFileName)));
+        if (!QDir().mkpath(folder)) {
+            failure = path + QStringLiteral(" (its folder cannot be created)");
+            continue;
+        }
+        // Appending creates the file without emptying an earlier report.
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return path;
+        failure = path + QStringLiteral(" (") + file.errorString() + QLatin1Char(')');
+    }
+    return {};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The report's format: the walk order every report and search follows, the
-// underline of each heading, and writing "Tada.txt".
+// underline of each heading, where "Tada.txt" goes and writing it.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -26,3 +27,13 @@ int ReportUnderlineLength(int index);
 // False when the file cannot be written or a category's count value points
 // past its stored lines; what was written up to then stays in the file.
 bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories);
+
+// The folders a report may go to, in order: the program's folder, unless the
+// program runs installed (its folder then lies among the system's files),
+// then the user's data folder. Empty folder names are left out.
+QStringList ReportFolders(const QString& programFolder, bool installed, const QString& userFolder);
+
+// The report file's path in the first of `folders` where it can be created
+// (a missing folder is created first); the file is not emptied. Empty when no
+// folder takes it: `failure` then names the last path tried and the reason.
+QString ChooseReportFile(const QStringList& folders, QString& failure);

@@ -421,25 +421,29 @@ private slots:
         QCOMPARE(Snapshot(main.app.path()), before);
     }
 
-    // The report is written where the program lives; where it cannot be, the
-    // report ends silently and nothing changes.
+    // The report is written where the program lives; where it cannot be, in
+    // the user's data folder, and the message and the printout follow it;
+    // where neither can take it, the user is told and nothing is printed.
     void reportFolder_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("writable folder: saved") << "writable" << true;
-        QTest::newRow("program folder not writable") << "folder" << false;
-        QTest::newRow("read-only Tada.txt") << "readonly" << false;
-        QTest::newRow("a folder named Tada.txt") << "tadafolder" << false;
+        QTest::addColumn<QString>("where"); // program, user or none
+        QTest::newRow("writable folder: saved there") << "writable" << "program";
+        QTest::newRow("program folder not writable: the user's folder") << "folder" << "user";
+        QTest::newRow("read-only Tada.txt: the user's folder") << "readonly" << "user";
+        QTest::newRow("a folder named Tada.txt: the user's folder") << "tadafolder" << "user";
+        QTest::newRow("neither folder writable: told, nothing printed") << "neither" << "none";
     }
     void reportFolder()
     {
         QFETCH(QString, what);
-        QFETCH(bool, saved);
+        QFETCH(QString, where);
+        fixture::UserDataHome home;
         MainWindow main(fixture::WriteCategoriesAndPictures);
         const QString report = AppFilePath(QStringLiteral("Tada.txt"));
+        const QString userReport = fixture::UserDataHome::reportPath();
         QVERIFY(fixture::SetMode(main.app.path(), fixture::kEveryone));
-        if (what == QLatin1String("folder")) {
+        if (what == QLatin1String("folder") || what == QLatin1String("neither")) {
             QVERIFY(fixture::SetMode(main.app.path(), fixture::kOpenFolder));
         } else if (what == QLatin1String("readonly")) {
             QVERIFY(fixture::WriteBytes(report, "an earlier report\r\n"));
@@ -447,6 +451,8 @@ private slots:
         } else if (what == QLatin1String("tadafolder")) {
             QVERIFY(QDir().mkdir(report));
         }
+        if (what == QLatin1String("neither"))
+            QVERIFY(fixture::SetMode(home.path(), fixture::kOpenFolder));
         QTemporaryDir out;
         QVERIFY(fixture::SetMode(out.path(), fixture::kEveryone));
         fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
@@ -456,22 +462,30 @@ private slots:
         fixture::Tick({1, 7});
         {
             fixture::OrdinaryUser user;
-            if (!user.ordinary() && !saved)
+            // Root writes where the permission bits say no.
+            const bool needsOrdinary = what != QLatin1String("writable") && what != QLatin1String("tadafolder");
+            if (!user.ordinary() && needsOrdinary)
                 QSKIP("running as root and the ids of an ordinary user could not be taken");
             QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
         }
         QCOMPARE(printer.calls, 1);
         QCOMPARE(main.recorder.endRequests, 0);
-        if (saved) {
-            QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + report});
-            QCOMPARE(fixture::FileLines(report).value(0), QStringLiteral("Jestorama Report"));
-        } else {
-            QVERIFY(main.recorder.messages.isEmpty());
+        if (where == QLatin1String("none")) {
+            QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report could not be saved: ") + userReport +
+                                                         QStringLiteral(" (its folder cannot be created)")});
             QVERIFY(!QFile::exists(printer.path)); // nothing printed
-            QCOMPARE(Snapshot(main.app.path()), before);
+        } else {
+            const QString written = where == QLatin1String("program") ? report : userReport;
+            QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + written});
+            QCOMPARE(fixture::FileLines(written).value(0), QStringLiteral("Jestorama Report"));
+            // The printout is the file written, not an earlier one.
+            QVERIFY(fixture::PdfText(printer.path).contains(QStringLiteral("Jestorama Report")));
         }
-        // Leave the folder removable.
+        if (where != QLatin1String("program"))
+            QCOMPARE(Snapshot(main.app.path()), before);
+        // Leave the folders removable.
         QVERIFY(fixture::SetMode(main.app.path(), fixture::kEveryone));
+        QVERIFY(fixture::SetMode(home.path(), fixture::kEveryone));
     }
 
     // Arguments past the tenth are ignored; odd ones are ignored silently.

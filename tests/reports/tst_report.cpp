@@ -400,6 +400,9 @@ private slots:
         QCOMPARE(printer.calls, 1);
     }
 
+    // A report file the program's folder cannot take goes to the user's data
+    // folder, and the obstacle stays as it was; once it is gone, the next
+    // report is written in the program's folder again.
     void reportFileThatCannotBeWritten_data()
     {
         QTest::addColumn<bool>("folder");
@@ -409,6 +412,7 @@ private slots:
     void reportFileThatCannotBeWritten()
     {
         QFETCH(bool, folder);
+        fixture::UserDataHome home;
         MainWindow main;
         main.recorder.messages.clear();
         if (folder) {
@@ -427,22 +431,46 @@ private slots:
         main.form->imgPrint_Click();
         Tick({1, 2});
         pressPrint();
+        const QString userReport = fixture::UserDataHome::reportPath();
         QCOMPARE(printer.calls, 1);
-        QVERIFY(main.recorder.messages.isEmpty());
-        QVERIFY(!QFile::exists(printer.path));
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + userReport});
+        const QStringList lines = fixture::FileLines(userReport);
+        QCOMPARE(lines.size(), 1 + 2 * 3 + 1 + 2);
+        verifyPrinted(lines, printer.path);
         if (folder)
             QVERIFY(QFileInfo(reportPath()).isDir());
         else
             QCOMPARE(fixture::ReadBytes(reportPath()), QByteArray("kept\r\n"));
 
-        // The next report, once the file can be written, works as usual.
+        // The next report, once the file can be written, goes where the program lives.
         if (folder)
             QVERIFY(QDir(main.app.path()).rmdir(QStringLiteral("Tada.txt")));
         else
             QVERIFY(QFile::remove(reportPath()));
+        main.recorder.messages.clear();
         pressPrint();
         QCOMPARE(fixture::FileLines(reportPath()).size(), 1 + 2 * 3 + 1 + 2);
-        QCOMPARE(main.recorder.messages.size(), 1);
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + reportPath()});
+    }
+
+    // Where a report may go, in order: an installed program's folder lies
+    // among the system's files and is passed over.
+    void reportFolders_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("run in place") << false << "/home/u/.local/share/Jestorama"
+                                      << QStringList{"/opt/j", "/home/u/.local/share/Jestorama"};
+        QTest::newRow("installed") << true << "/home/u/.local/share/Jestorama"
+                                   << QStringList{"/home/u/.local/share/Jestorama"};
+        QTest::newRow("no user folder known") << false << "" << QStringList{"/opt/j"};
+    }
+    void reportFolders()
+    {
+        QFETCH(bool, installed);
+        QFETCH(QString, user);
+        QTEST(ReportFolders(QStringLiteral("/opt/j"), installed, user), "folders");
     }
 
     // A count value beyond the lines held cannot pass the loader's checks; a

@@ -9,12 +9,16 @@
 #include "support/fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <initializer_list>
 
 namespace fixture {
@@ -43,6 +47,40 @@ public:
 
 private:
     bool accept_;
+};
+
+// The user's data folder (XDG_DATA_HOME) in a temporary folder that everyone
+// may write, while this lives; the report goes there when the program's
+// folder cannot take it.
+class UserDataHome {
+public:
+    UserDataHome() : saved_(qgetenv("XDG_DATA_HOME")), wasSet_(qEnvironmentVariableIsSet("XDG_DATA_HOME"))
+    {
+        QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7777)); // rwx for everyone
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
+    }
+    ~UserDataHome()
+    {
+        if (wasSet_)
+            qputenv("XDG_DATA_HOME", saved_);
+        else
+            qunsetenv("XDG_DATA_HOME");
+    }
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+
+    QString path() const { return dir_.path(); }
+    // Where the report lands in it, as the message names it.
+    static QString reportPath()
+    {
+        return QDir::toNativeSeparators(
+            QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("Tada.txt")));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray saved_;
+    bool wasSet_;
 };
 
 // The text of a PDF as pdftotext lays it out.
