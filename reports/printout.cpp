@@ -4,95 +4,110 @@
 #include "platform/printing.h"
 #include "platform/programplace.h"
 #include "platform/services.h"
+#include "reports/pages.h"
 #include "reports/report.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QStandardPaths>
-#include <QTextLayout>
+#include <algorithm>
 
 namespace {
 
-// Control characters other than the tab would print as boxes or break the
-// line on their own; a stored lone CR or LF prints as a blank.
-QString printable(QString line)
+// A print that takes longer than this shows its progress.
+constexpr int kShowProgressAfterMs = 500;
+// The longest stretch of laying out between two turns of the event loop.
+constexpr int kLayoutSliceMs = 20;
+
+void drawRows(QPainter& painter, const QStringList& rows, const QFontMetricsF& metrics)
 {
-    for (QChar& c : line)
-        if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
-            c = QLatin1Char(' ');
-    return line;
+    qreal baseline = metrics.ascent();
+    for (const QString& row : rows) {
+        if (!row.isEmpty())
+            painter.drawText(QPointF(0, baseline), row);
+        baseline += metrics.lineSpacing();
+    }
 }
 
 } // namespace
 
-bool PrintReportFile(const QString& path, QPrinter& printer)
+QFont ReportFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(kReportPointSize);
+    font.setKerning(false);
+    return font;
+}
+
+void KeepMinimumMargins(QPrinter& printer)
+{
+    const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+    const auto atLeast = [](qreal mm) { return std::max(mm, kMinimumMarginMm); };
+    printer.setPageMargins(QMarginsF(atLeast(chosen.left()), atLeast(chosen.top()), atLeast(chosen.right()),
+                                     atLeast(chosen.bottom())),
+                           QPageLayout::Millimeter);
+}
+
+bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray content = file.readAll();
+    QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
     file.close();
 
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(kReportPointSize);
+    KeepMinimumMargins(printer);
+    const QFont font = ReportFont();
+    const QFontMetricsF metrics(font, &printer);
+    ReportPages pages(std::move(content), font, &printer, printer.width(),
+                      int(printer.height() / metrics.lineSpacing()));
+
+    QProgressDialog progress(QStringLiteral("Preparing the pages..."), QStringLiteral("Cancel"), 0, 0, parent);
+    progress.setWindowTitle(QStringLiteral("Print"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(kShowProgressAfterMs);
+    progress.setValue(0);
+    // Until the dialog is up to block the other windows, their input waits.
+    const auto goOn = [&progress] {
+        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+        return !progress.wasCanceled();
+    };
+    while (!pages.layOut(QDeadlineTimer(kLayoutSliceMs)))
+        if (!goOn())
+            return false;
+
+    const std::vector<int> sequence = PrintSequence(pages.pageCount(), printer);
+    if (sequence.empty())
+        return true; // the chosen pages lie beyond the last one
+    const int total = int(sequence.size());
+    progress.setRange(0, total);
+
+    // Declared before the painter, so that a print that stops early has
+    // ended its painting before the spool is dropped.
+    platform::PrintSpool spool(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.setFont(font);
-    const QFontMetricsF metrics(font, &printer);
-    const qreal lineHeight = metrics.lineSpacing();
-    const qreal pageWidth = printer.width();
-    const qreal pageHeight = printer.height();
-    QTextOption wrapping;
-    wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-
-    qreal y = 0;
-    // One printed row; a full page moves on to the next one first.
-    auto nextRow = [&]() -> bool {
-        if (y > 0 && y + lineHeight > pageHeight) {
-            if (!printer.newPage())
-                return false;
-            y = 0;
-        }
-        return true;
-    };
-
-    // Lines end at CR LF; the file's last line is ended by one too.
-    qsizetype from = 0;
-    while (from < content.size()) {
-        qsizetype end = content.indexOf(kReportLineEnd, from);
-        if (end < 0)
-            end = content.size();
-        const QString text = printable(QString::fromUtf8(QByteArrayView(content).sliced(from, end - from)));
-        from = end + 2;
-
-        if (text.isEmpty()) {
-            if (!nextRow())
-                return false;
-            y += lineHeight;
-            continue;
-        }
-        QTextLayout layout(text, font, &printer);
-        layout.setTextOption(wrapping);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(pageWidth);
-            line.setPosition(QPointF(0, 0));
-        }
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            if (!nextRow())
-                return false;
-            layout.lineAt(i).draw(&painter, QPointF(0, y));
-            y += lineHeight;
-        }
+    for (int k = 0; k < total; ++k) {
+        if (k > 0 && !printer.newPage())
+            return false;
+        progress.setLabelText(QStringLiteral("Printing page %1 of %2").arg(k + 1).arg(total));
+        drawRows(painter, pages.rows(sequence[std::size_t(k)]), metrics);
+        progress.setValue(k + 1);
+        if (!goOn())
+            return false;
     }
-    return painter.end();
+    return painter.end() && spool.finish();
 }
 
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent)
@@ -100,7 +115,9 @@ void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogPar
     // From here on every failure ends the report without a word, but for a
     // report that no folder can take: the user is told, and nothing prints.
     QPrinter printer(QPrinter::HighResolution);
-    if (!platform::ChoosePrinter(printer, dialogParent))
+    // The dialog's page setup starts from the margins the printout keeps.
+    KeepMinimumMargins(printer);
+    if (!platform::ChoosePrinter(printer, dialogParent, kReportPrintChoices))
         return;
     QString failure;
     const QString path = ChooseReportFile(
@@ -113,7 +130,7 @@ void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogPar
     }
     if (!WriteReport(path, categories))
         return;
-    if (!PrintReportFile(path, printer))
+    if (!PrintReportFile(path, printer, dialogParent))
         return;
     platform::ShowMessage(QStringLiteral("Report saved to ") + path);
 }

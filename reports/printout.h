@@ -1,6 +1,9 @@
 #pragma once
-// The report's printout: the print dialog, "Tada.txt" written and printed,
-// and the message that says where the file is.
+// The report's printout: its font, its margins, the choices the print dialog
+// offers, "Tada.txt" written and printed, and the message that says where
+// the file is.
+#include <QAbstractPrintDialog>
+#include <QFont>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -10,15 +13,38 @@ class QWidget;
 
 inline constexpr double kReportPointSize = 10;
 
-// Prints the text file at path on printer, one printed line per file line
-// (empty ones included) at 10 points, wrapping lines wider than the page and
-// starting a new page when one is full. False on any read or printer failure.
-bool PrintReportFile(const QString& path, QPrinter& printer);
+// What the print dialog offers for a report: the pages, the copies and their
+// collation, the page size and printing to a file. A report has no selection
+// and no current page.
+inline constexpr QAbstractPrintDialog::PrintDialogOptions kReportPrintChoices{
+    QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+    QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintShowPageSize};
+
+// Every side of the page keeps at least this much paper free, so that no
+// printer cuts the text off.
+inline constexpr double kMinimumMarginMm = 12;
+
+// The fixed-pitch face at 10 points, without kerning, so that a line's width
+// is the sum of its characters' widths.
+QFont ReportFont();
+
+// Widens every margin of printer narrower than kMinimumMarginMm to it.
+void KeepMinimumMargins(QPrinter& printer);
+
+// Prints the text file at path on printer: one printed row per line of the
+// file (empty ones included), lines wider than the page wrapped, only the
+// pages, copies and order chosen in the print dialog, margins of at least
+// kMinimumMarginMm. When the print takes more than about half a second, a
+// modal dialog over parent shows the pages done with a Cancel button; events
+// are handled between pages. False when cancelled or on any read or printer
+// failure, and then no job reaches the printer.
+bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent = nullptr);
 
 // The report of the given categories, in that order: the print dialog over
 // dialogParent, the report file in the first folder of ReportFolders that
-// takes it, its printout and "Report saved to " with the file's path. When no
-// folder takes it, "Report could not be saved: " with the path and the
-// reason, and nothing prints; any other failure, the dialog's Cancel
-// included, ends it without a word.
+// takes it, its printout (its progress over dialogParent too) and "Report
+// saved to " with the file's path. When no folder takes it, "Report could not
+// be saved: " with the path and the reason, and nothing prints; any other
+// failure, the dialog's Cancel and the progress's Cancel included, ends it
+// without a word.
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent);

@@ -19,22 +19,30 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <functional>
 #include <initializer_list>
 
 namespace fixture {
 
 // Stands in for the system print dialog: accepts (pointing the printer at a
-// PDF file) or cancels, and counts how often it was asked.
+// PDF file, then making the user's choices, if any) or cancels, counts how
+// often it was asked and keeps what it offered.
 class PrintToPdf {
 public:
-    explicit PrintToPdf(QString pdfPath, bool accept = true) : path(std::move(pdfPath)), accept_(accept)
+    using Choices = std::function<void(QPrinter&)>;
+    explicit PrintToPdf(QString pdfPath, bool accept = true, Choices choose = {})
+        : path(std::move(pdfPath)), accept_(accept), choose_(std::move(choose))
     {
-        platform::SetPrinterChooser([this](QPrinter& printer, QWidget*) {
+        platform::SetPrinterChooser([this](QPrinter& printer, QWidget*, QAbstractPrintDialog::PrintDialogOptions choices) {
             ++calls;
+            offered = choices;
             if (!accept_)
                 return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(path);
+            if (choose_)
+                choose_(printer);
             return true;
         });
     }
@@ -44,9 +52,11 @@ public:
 
     QString path;
     int calls = 0;
+    QAbstractPrintDialog::PrintDialogOptions offered;
 
 private:
     bool accept_;
+    Choices choose_;
 };
 
 // The user's data folder (XDG_DATA_HOME) in a temporary folder that everyone
@@ -129,6 +139,53 @@ inline int PdfPages(const QString& pdf)
         if (line.startsWith(QStringLiteral("Pages:")))
             return line.mid(6).trimmed().toInt();
     return -1;
+}
+
+// One word as pdftotext places it: its page (from 1) and its box in points
+// from the page's top left corner.
+struct PdfWord {
+    int page;
+    QString text;
+    QRectF box;
+};
+
+struct PdfLayout {
+    QList<QSizeF> pageSizes; // in points
+    QList<PdfWord> words;
+    // The words of page (from 1) in reading order, joined by blanks.
+    QString pageText(int page) const
+    {
+        QStringList text;
+        for (const PdfWord& word : words)
+            if (word.page == page)
+                text << word.text;
+        return text.join(QLatin1Char(' '));
+    }
+};
+
+inline PdfLayout PdfWords(const QString& pdf)
+{
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                            pdf, QStringLiteral("-")});
+    if (!run.waitForFinished(120000) || run.exitCode() != 0)
+        qFatal("pdftotext -bbox failed on %s", qPrintable(pdf));
+    PdfLayout layout;
+    QXmlStreamReader xml(run.readAllStandardOutput());
+    const auto number = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)).toDouble(); };
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page")) {
+            layout.pageSizes << QSizeF(number("width"), number("height"));
+        } else if (xml.name() == QLatin1String("word")) {
+            const QRectF box(QPointF(number("xMin"), number("yMin")), QPointF(number("xMax"), number("yMax")));
+            layout.words.append({int(layout.pageSizes.size()), xml.readElementText(), box});
+        }
+    }
+    if (xml.hasError())
+        qFatal("cannot read pdftotext's output for %s: %s", qPrintable(pdf), qPrintable(xml.errorString()));
+    return layout;
 }
 
 // The lines of a CR LF text file (the last line's CR LF ends it).
