@@ -11,29 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// The offscreen platform warns at every raise(); the figures raise windows
-// thousands of times.
-QtMessageHandler gPreviousHandler = nullptr;
-
-void quietRaise(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (message == QLatin1String("This plugin does not support raise()"))
-        return;
-    if (gPreviousHandler)
-        gPreviousHandler(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    gPreviousHandler = qInstallMessageHandler(quietRaise);
+    bench::QuietenRaise();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -47,6 +47,21 @@ private:
     bool shown_ = false;
 };
 
+// The offscreen platform warns at every raise(); the figures raise windows
+// thousands of times. Other messages pass on as before.
+inline void QuietenRaise()
+{
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        if (message == QLatin1String("This plugin does not support raise()"))
+            return;
+        if (previous)
+            previous(type, context, message);
+        else
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+}
+
 // Shows the widget and runs the event loop until it is exposed and painted.
 // Returns at once when it is already on screen.
 inline void ShowAndWait(QWidget& widget)

@@ -15,13 +15,35 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // A print that takes longer than this shows its progress.
 constexpr int kShowProgressAfterMs = 500;
 // The longest stretch of laying out between two turns of the event loop.
-constexpr int kLayoutSliceMs = 20;
+constexpr int kSliceMs = 20;
+// A large report file is read in pieces of this size, for the same reason.
+constexpr qint64 kReadPiece = qint64(1) << 21;
+
+// Reads the whole file at path into content, letting goOn run between the
+// pieces; false on a read failure or when goOn says to stop.
+bool readInPieces(const QString& path, QByteArray& content, const std::function<bool()>& goOn)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    content.resize(file.size());
+    for (qint64 done = 0; done < content.size();) {
+        if (!goOn())
+            return false;
+        const qint64 got = file.read(content.data() + done, std::min(kReadPiece, content.size() - done));
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return file.error() == QFileDevice::NoError;
+}
 
 void drawRows(QPainter& painter, const QStringList& rows, const QFontMetricsF& metrics)
 {
@@ -54,20 +76,6 @@ void KeepMinimumMargins(QPrinter& printer)
 
 bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    file.close();
-
-    KeepMinimumMargins(printer);
-    const QFont font = ReportFont();
-    const QFontMetricsF metrics(font, &printer);
-    ReportPages pages(std::move(content), font, &printer, printer.width(),
-                      int(printer.height() / metrics.lineSpacing()));
-
     QProgressDialog progress(QStringLiteral("Preparing the pages..."), QStringLiteral("Cancel"), 0, 0, parent);
     progress.setWindowTitle(QStringLiteral("Print"));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -81,7 +89,18 @@ bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent)
                                                              : QEventLoop::ExcludeUserInputEvents);
         return !progress.wasCanceled();
     };
-    while (!pages.layOut(QDeadlineTimer(kLayoutSliceMs)))
+
+    QByteArray content;
+    if (!readInPieces(path, content, goOn))
+        return false;
+    KeepMinimumMargins(printer);
+    const QFont font = ReportFont();
+    const QFontMetricsF metrics(font, &printer);
+    ReportPages pages(std::move(content), font, &printer, printer.width(),
+                      int(printer.height() / metrics.lineSpacing()));
+    if (!goOn())
+        return false;
+    while (!pages.layOut(QDeadlineTimer(kSliceMs)))
         if (!goOn())
             return false;
 
