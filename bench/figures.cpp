@@ -258,11 +258,11 @@ void BM_ResultsWindow500k(benchmark::State& state)
     constexpr int kLines = 500000;
     loadCategory(kProbe);
     SearchResultModel::Batch hits;
-    hits.addLine({gCategoryLines.bytes(kHeadingLine), "-"});
+    hits.addLine({gCategoryLines.bytes(kHeadingLine), "-"}, {kProbe, 0});
     for (int i = 1; hits.size() < kLines; ++i) {
         const qsizetype n = kFirstEntryLine + i % (gCategoryLines.size() - kFirstEntryLine);
         const QByteArray number = QByteArray::number(n);
-        hits.addLine({number, " - ", gCategoryLines.bytes(n)});
+        hits.addLine({number, " - ", gCategoryLines.bytes(n)}, {kProbe, std::int16_t(n)});
     }
     frmSearch& results = SearchForm();
     for (auto _ : state) {

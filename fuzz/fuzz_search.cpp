@@ -47,12 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A hit line goes into the list and comes back unchanged.
     SearchResultModel model;
     SearchResultModel::Batch batch;
-    batch.addLine({"5", " - ", line});
-    batch.addLine({line});
+    batch.addLine({"5", " - ", line}, {1, 5});
+    batch.addLine({line}, {1, 0});
     model.append(std::move(batch));
     FUZZ_CHECK(model.rowCount() == 2);
     FUZZ_CHECK(model.bytes(0) == QByteArray("5 - ") + line);
     FUZZ_CHECK(model.bytes(1) == line);
+    FUZZ_CHECK(model.source(0).line == 5 && model.source(1).line == 0);
     FUZZ_CHECK(model.text(1) == DecodeCp1252(line));
     return 0;
 }

@@ -3,13 +3,76 @@
 #include "app/access.h"
 #include "app/controls.h"
 #include "app/forms.h"
+#include "app/frmmain.h"
+#include "content/codepage.h"
+#include "content/format.h"
+#include "result/frmresult.h"
+#include "result/present.h"
 #include "rules/searchresults.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Every result line is shown whole: the rows are as wide as the widest line,
+// and the list scrolls sideways to it. The list's rows share one size (its
+// first row's), so a million of them are never measured one by one; the
+// widest is kept up to date as lines are added, a stored byte at a time.
+class WholeLines : public QStyledItemDelegate {
+public:
+    WholeLines(QListView* list, const SearchResultModel* lines) : QStyledItemDelegate(list), lines_(lines)
+    {
+        // Without kerning a line is exactly as wide as its characters.
+        QFont font = list->font();
+        font.setKerning(false);
+        list->setFont(font);
+        const QFontMetricsF metrics(font);
+        for (int b = 0; b < 256; ++b) {
+            const char byte = char(b);
+            const QString c = DecodeCp1252(QByteArrayView(&byte, 1));
+            advance_[std::size_t(b)] = metrics.horizontalAdvance(c);
+        }
+        connect(lines, &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { measure(first, last); });
+        connect(lines, &QAbstractItemModel::modelReset, this, [this] { widest_ = 0; });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        // The delegate's own room round the text, as it lays out a row.
+        const QWidget* view = option.widget;
+        const QStyle* style = view ? view->style() : QApplication::style();
+        const int margin = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        size.setWidth(std::max(size.width(), int(std::ceil(widest_)) + margin + 1));
+        return size;
+    }
+
+private:
+    void measure(int first, int last)
+    {
+        for (int row = first; row <= last; ++row) {
+            qreal width = 0;
+            for (const char byte : lines_->bytes(row))
+                width += advance_[static_cast<unsigned char>(byte)];
+            widest_ = std::max(widest_, width);
+        }
+    }
+
+    const SearchResultModel* lines_;
+    std::array<qreal, 256> advance_{};
+    qreal widest_ = 0;
+};
+
+} // namespace
 
 frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
 {
@@ -32,6 +95,8 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
     lstSearch->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstSearch->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSearch->setModel(searchLines);
+    lstSearch->setItemDelegate(new WholeLines(lstSearch, searchLines));
+    connect(lstSearch, &QAbstractItemView::doubleClicked, this, &frmSearch::lstSearch_DblClick);
 
     cmdCancel = new QPushButton(QStringLiteral("Return"), this);
     Place(cmdCancel, {5865, 8400, 855, 255});
@@ -44,10 +109,39 @@ void frmSearch::cmdCancel_Click()
     hide();
 }
 
+void frmSearch::lstSearch_DblClick()
+{
+    const QModelIndex current = lstSearch->currentIndex();
+    if (!current.isValid())
+        return;
+    const SearchResultModel::Source hit = searchLines->source(current.row());
+    if (hit.line < kFirstEntryLine)
+        return; // a category line
+    MainForm().lblChoose_Click(hit.category);
+    // Typed into the number box only where the pick presented the category.
+    frmResult& result = ResultForm();
+    if (!result.isVisible() || gCurrentCategory != hit.category)
+        return;
+    result.imgRight_Click();
+    result.txtEntry->setText(QString::number(hit.line - (kFirstEntryLine - 1)));
+    result.cmdViewIt_Click();
+    // Over this window, which may cover the place of the result window.
+    result.raise();
+    result.activateWindow();
+}
+
+void frmSearch::lstSearch_KeyPress(int KeyAscii)
+{
+    if (KeyAscii == 13)
+        lstSearch_DblClick();
+}
+
 void frmSearch::keyPressEvent(QKeyEvent* event)
 {
+    // The list takes Enter only to pass it on here.
     static constexpr KeyBinding keys[] = {
         {Qt::Key_Escape, [] { SearchForm().cmdCancel_Click(); }},
+        {Qt::Key_Return, [] { SearchForm().lstSearch_KeyPress(13); }, [] { return SearchForm().lstSearch->hasFocus(); }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);

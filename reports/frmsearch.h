@@ -21,6 +21,12 @@ public:
 
     // Return: empties the list and hides the window.
     void cmdCancel_Click();
+    // A double click on a hit line presents that entry, as a pick of its
+    // category followed by its entry number typed into the number box;
+    // category lines do nothing.
+    void lstSearch_DblClick();
+    // Enter (character code 13) in the list does the same.
+    void lstSearch_KeyPress(int KeyAscii);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <charconv>
 
-void SearchResultModel::Batch::addLine(std::initializer_list<QByteArrayView> pieces)
+void SearchResultModel::Batch::addLine(std::initializer_list<QByteArrayView> pieces, Source source)
 {
     for (const QByteArrayView piece : pieces)
         bytes_.append(piece);
     ends_.push_back(bytes_.size());
+    sources_.push_back(source);
 }
 
 int SearchResultModel::rowCount(const QModelIndex& parent) const
@@ -53,6 +54,7 @@ void SearchResultModel::append(Batch&& batch)
     ends_.reserve(ends_.size() + batch.ends_.size());
     for (const qsizetype end : batch.ends_)
         ends_.push_back(base + end);
+    sources_.insert(sources_.end(), batch.sources_.begin(), batch.sources_.end());
     endInsertRows();
 }
 
@@ -61,6 +63,7 @@ void SearchResultModel::clear()
     beginResetModel();
     buffer_ = QByteArray();
     ends_ = {};
+    sources_ = {};
     endResetModel();
 }
 
@@ -72,7 +75,7 @@ CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
     CategoryHits found;
     SearchResultModel::Batch& lines = found.lines;
     // A loaded category is the cached one: its heading is line 1 as stored.
-    lines.addLine({header ? gCategoryLines.bytes(kHeadingLine) : QByteArrayView(), "-"});
+    lines.addLine({header ? gCategoryLines.bytes(kHeadingLine) : QByteArrayView(), "-"}, {index, 0});
 
     const SearchPattern pattern(text);
     // Never past the lines the category holds, whatever its count value says.
@@ -81,7 +84,7 @@ CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
         ++found.hits;
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-        lines.addLine({QByteArrayView(digits, end - digits), " - ", line});
+        lines.addLine({QByteArrayView(digits, end - digits), " - ", line}, {index, std::int16_t(n)});
     };
     if (last >= kFirstEntryLine && pattern.searchesJoinedLines()) {
         // One pass over all the entry lines at once; after a hit the search

@@ -17,17 +17,25 @@ class SearchResultModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // Where a line comes from: its category, and for a hit the entry's line
+    // in the category's data (0 for the category line).
+    struct Source {
+        std::int16_t category = 0;
+        std::int16_t line = 0;
+    };
+
     // Lines gathered before they are added, so that one insertion covers them.
     class Batch {
     public:
         // One line made of the pieces in order.
-        void addLine(std::initializer_list<QByteArrayView> pieces);
+        void addLine(std::initializer_list<QByteArrayView> pieces, Source source);
         qsizetype size() const { return qsizetype(ends_.size()); }
 
     private:
         friend class SearchResultModel;
         QByteArray bytes_;
         std::vector<qsizetype> ends_;
+        std::vector<Source> sources_;
     };
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -38,10 +46,12 @@ public:
     // The stored bytes and the text of a row (0 <= row < rowCount()).
     QByteArrayView bytes(int row) const;
     QString text(int row) const;
+    Source source(int row) const { return sources_[std::size_t(row)]; }
 
 private:
     QByteArray buffer_;
     std::vector<qsizetype> ends_; // where each line ends in buffer_
+    std::vector<Source> sources_;
 };
 
 // What a search of one category adds to the results list.

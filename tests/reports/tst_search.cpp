@@ -3,13 +3,16 @@
 #include "content/codepage.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "result/frmresult.h"
 #include "result/present.h"
 #include "rules/searchpattern.h"
 #include "support/mainfixture.h"
+#include "support/presentfixture.h"
 #include "support/reportfixture.h"
 
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QtTest>
 
 using fixture::AppFolder;
@@ -237,6 +240,121 @@ private slots:
         QCOMPARE(ResultLines(), lines);
         QTEST(SearchForm().isVisible(), "shown");
         QVERIFY(main.recorder.messages.isEmpty());
+    }
+
+    // A hit line far wider than the list is given a row as wide as its text,
+    // whichever search added it, and the list scrolls sideways to its end;
+    // after Return, short lines need no sideways scrolling again.
+    void longHitLinesReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // stored, 400 characters
+        QTest::newRow("letters") << "needle " + QByteArray(393, 'x');
+        QTest::newRow("wide letters") << "needle " + QByteArray(393, 'W');
+        QTest::newRow("accents and euro signs") << "needle " + QByteArray("\xe9\x80").repeated(196) + "x";
+        QTest::newRow("words and blanks") << QByteArray("needle in a haystack ").repeated(19) + "!";
+    }
+    void longHitLinesReadWhole()
+    {
+        QFETCH(QByteArray, entry);
+        QCOMPARE(entry.size(), 400);
+        MainWindow main([&entry](const AppFolder& app) {
+            MainWindow::writeEveryCategory(app);
+            app.writeCategory(12, "Puns", {"a short needle", entry, "another short needle"});
+        });
+        search(main, {4}, QStringLiteral("entry"));
+        search(main, {12}, QStringLiteral("needle"));
+        const frmSearch& results = SearchForm();
+        QListView& list = *results.lstSearch;
+        const QString text = QStringLiteral("6 - ") + DecodeCp1252(entry);
+        const int row = int(ResultLines().indexOf(text));
+        QVERIFY(row > 0);
+        QCoreApplication::processEvents();
+
+        // The style cuts a row's text short to the room inside its margins.
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+        QCOMPARE(QFontMetrics(list.font()).elidedText(text, Qt::ElideRight, rect.width() - 2 * margin), text);
+        QCOMPARE(list.visualRect(list.model()->index(0, 0)).width(), rect.width());
+        QVERIFY(list.horizontalScrollBar()->maximum() > 0);
+        QVERIFY(list.horizontalScrollBar()->maximum() + list.viewport()->width() >= rect.width());
+
+        QTest::mouseClick(results.cmdCancel, Qt::LeftButton);
+        search(main, {12}, QStringLiteral("short"));
+        QCoreApplication::processEvents();
+        QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
+    }
+
+    // A double click or Enter on a hit presents that entry as a pick of its
+    // category followed by its entry number typed into the number box does;
+    // on a category line they do nothing.
+    void openingAHit_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("enterKey");
+        QTest::addColumn<QString>("line"); // the result line opened
+        QTest::addColumn<QString>("heading"); // empty: nothing is presented
+        QTest::addColumn<QString>("info");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("double click on a hit")
+            << "" << false << "6 - Dogma for cats" << "Puns" << "Puns 2 out of 6" << "Dogma for cats";
+        QTest::newRow("Enter on a hit")
+            << "" << true << "9 - dog house rules" << "Jokes" << "Jokes 5 out of 10" << "dog house rules";
+        QTest::newRow("an adult entry in kids mode") << "" << false << "7 - ~UNDERDOG wins again" << "Jokes"
+                                                     << "Jokes 3 out of 10" << "Sorry you aren't old enough";
+        QTest::newRow("an adult entry in full mode") << "/full" << true << "7 - ~UNDERDOG wins again" << "Jokes"
+                                                     << "Jokes 3 out of 10" << "UNDERDOG wins again";
+        QTest::newRow("double click on a category line") << "" << false << "Puns-" << "" << "" << "";
+        QTest::newRow("Enter on a category line") << "" << true << "Jokes-" << "" << "" << "";
+    }
+    void openingAHit()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, enterKey);
+        QFETCH(QString, line);
+        QFETCH(QString, heading);
+        fixture::ResetPresentationState();
+        MainWindow main(
+            [](const AppFolder& app) {
+                writeDogs(app);
+                fixture::WritePictures();
+            },
+            commandLine);
+        search(main, {1, 12}, QStringLiteral("dog"));
+        frmSearch& results = SearchForm();
+        QVERIFY(results.isVisible());
+        const QModelIndex index = results.searchLines->index(int(ResultLines().indexOf(line)), 0);
+        QVERIFY(index.isValid());
+
+        if (enterKey) {
+            results.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&results));
+            results.lstSearch->setFocus(Qt::OtherFocusReason);
+            results.lstSearch->setCurrentIndex(index);
+            QTest::keyClick(results.windowHandle(), Qt::Key_Return);
+        } else {
+            QCoreApplication::processEvents(); // the list lays out its rows
+            const QPoint at = results.lstSearch->visualRect(index).center();
+            QCOMPARE(results.lstSearch->indexAt(at), index);
+            // As the window system delivers a double click.
+            QTest::mouseDClick(results.windowHandle(), Qt::LeftButton, {},
+                               results.lstSearch->viewport()->mapTo(&results, at));
+        }
+
+        frmResult& result = ResultForm();
+        if (heading.isEmpty()) {
+            QVERIFY(!result.isVisible());
+            QCOMPARE(gCurrentCategory, std::int16_t(0));
+            return;
+        }
+        QVERIFY(result.isVisible());
+        QCOMPARE(result.lblHeading->text(), heading);
+        QTEST(result.lblResult->text(), "shown");
+        QVERIFY(result.txtEntry->isHidden());
+        result.imgLeft_Click();
+        QTEST(result.lblInfo->text(), "info");
+        // The results stay for the next hit.
+        QVERIFY(results.isVisible());
+        QCOMPARE(ResultLines().size(), 7);
     }
 
     void nonAsciiLinesShowAsText()
