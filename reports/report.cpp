@@ -52,7 +52,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
             continue; // the loader has told the user; the section has no entries
         for (qsizetype n = kFirstEntryLine; n <= header->count; ++n) {
             if (n >= gCategoryLines.size()) {
-                out.finish(); // the lines before the missing one stay in the file
+                out.flush(); // the lines before the missing one stay in the file
                 return false;
             }
             const QByteArrayView line = gCategoryLines.bytes(n);
@@ -64,7 +64,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
             out.put(kReportLineEnd, kLineEndSize);
         }
     }
-    if (!out.finish())
+    if (!out.flush())
         return false;
     return file.flush() && file.error() == QFileDevice::NoError;
 }

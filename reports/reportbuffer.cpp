@@ -12,17 +12,7 @@ constexpr std::size_t kWriteChunk = 1 << 18;
 
 } // namespace
 
-ReportBuffer::ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk), writer_([this] { writeHandedOver(); }) {}
-
-ReportBuffer::~ReportBuffer()
-{
-    {
-        const std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    changed_.notify_all();
-    writer_.join();
-}
+ReportBuffer::ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk) {}
 
 bool ReportBuffer::reserve(std::size_t size)
 {
@@ -37,29 +27,9 @@ bool ReportBuffer::reserve(std::size_t size)
 
 bool ReportBuffer::flush()
 {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_; });
-    if (failed_)
-        return false;
-    if (used_ == 0)
-        return true;
-    std::swap(buffer_, writing_);
-    writingSize_ = used_;
-    pending_ = true;
-    lock.unlock();
-    changed_.notify_all();
+    if (!failed_ && used_ > 0)
+        failed_ = file_.write(buffer_.data(), qint64(used_)) != qint64(used_);
     used_ = 0;
-    if (buffer_.size() < kWriteChunk)
-        buffer_.resize(kWriteChunk);
-    return true;
-}
-
-bool ReportBuffer::finish()
-{
-    if (!flush())
-        return false;
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !pending_; });
     return !failed_;
 }
 
@@ -77,21 +47,4 @@ void ReportBuffer::putNumber(qsizetype n)
 void ReportBuffer::putStoredLine(QByteArrayView cp1252)
 {
     used_ = std::size_t(Cp1252ToUtf8(cp1252.data(), std::size_t(cp1252.size()), end()) - buffer_.data());
-}
-
-void ReportBuffer::writeHandedOver()
-{
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return pending_ || stop_; });
-        if (!pending_)
-            return;
-        const auto size = qint64(writingSize_);
-        lock.unlock();
-        const bool written = file_.write(writing_.data(), size) == size;
-        lock.lock();
-        failed_ = failed_ || !written;
-        pending_ = false;
-        changed_.notify_all();
-    }
 }
