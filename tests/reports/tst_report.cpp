@@ -185,7 +185,7 @@ private slots:
         QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         font.setPixelSize(1000);
         const qreal advancePerEm = QFontMetricsF(font).horizontalAdvance(QLatin1Char('M')) / 1000.0;
-        const QList<fixture::PdfWord> words = fixture::PdfWords(printer.path);
+        const QList<fixture::PdfWord> words = fixture::PdfWords(printer.path).words;
         QStringList seen;
         for (const fixture::PdfWord& word : words) {
             const qreal points = word.box.width() / (word.text.size() * advancePerEm);

@@ -14,7 +14,6 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRectF>
-#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QStringList>
@@ -102,31 +101,6 @@ inline QString PdfText(const QString& pdf)
     if (!run.waitForFinished(60000) || run.exitCode() != 0)
         qFatal("pdftotext failed on %s", qPrintable(pdf));
     return QString::fromUtf8(run.readAllStandardOutput());
-}
-
-// A word of a PDF and its box in points, as pdftotext -bbox reports it.
-struct PdfWord {
-    QString text;
-    QRectF box;
-};
-
-inline QList<PdfWord> PdfWords(const QString& pdf)
-{
-    QProcess run;
-    run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                            pdf, QStringLiteral("-")});
-    if (!run.waitForFinished(60000) || run.exitCode() != 0)
-        qFatal("pdftotext -bbox failed on %s", qPrintable(pdf));
-    static const QRegularExpression word(QStringLiteral(
-        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<PdfWord> words;
-    for (auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput())); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        words.append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
 }
 
 inline int PdfPages(const QString& pdf)
