@@ -1,8 +1,11 @@
 #include "app/controls.h"
 
 #include "app/access.h"
+#include "app/zoom.h"
 #include "platform/appinfo.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -48,12 +51,33 @@ ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& too
     return label;
 }
 
+QImage ZoomedImage(QImage image, qreal devicePixelRatio)
+{
+    // The size the picture has in the layout, and so at zoom z.
+    const QSize plain = image.deviceIndependentSize().toSize();
+    const QSize logical(Px(plain.width() * kTwipsPerPixel), Px(plain.height() * kTwipsPerPixel));
+    const QSize device = (QSizeF(logical) * devicePixelRatio).toSize();
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
 QPixmap PictureFile(const QString& relativePicture)
 {
-    QPixmap pixmap;
-    if (!relativePicture.isEmpty())
-        pixmap.load(AppFilePath(relativePicture));
-    return pixmap;
+    if (relativePicture.isEmpty())
+        return {};
+    // The sharpest source for the best screen: the twice-size file where a
+    // layout pixel covers more than one device pixel.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QImage image;
+    if (UseTwiceSize(ratio, gZoom) && image.load(AppFilePath(TwiceSizeName(relativePicture))))
+        image.setDevicePixelRatio(2);
+    else if (image.load(AppFilePath(relativePicture)))
+        image.setDevicePixelRatio(1);
+    else
+        return {};
+    return QPixmap::fromImage(ZoomedImage(std::move(image), ratio));
 }
 
 bool LoadPicture(QLabel* image, const QString& relativePicture)
@@ -85,7 +109,7 @@ QFont ComicFont(double points, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Noto Color Emoji")});
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * gZoom);
     font.setBold(bold);
     return font;
 }
@@ -97,7 +121,7 @@ QFont SansFont(double points, bool bold, bool italic)
     // captions laid out for it fit their labels.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
                       QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points);
+    font.setPointSizeF(points * gZoom);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

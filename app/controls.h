@@ -36,10 +36,18 @@ ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& rel
                       const QString& tooltip = QString());
 // Loads a picture into an image control; false when the file cannot be loaded.
 bool LoadPicture(QLabel* image, const QString& relativePicture);
-// The picture file named relative to the program folder; null when it cannot be loaded.
+// The picture file named relative to the program folder, ready to show at
+// the windows' zoom: its layout size times z, smoothly scaled from the plain
+// or the twice-size file, whichever is the sharper source for the screen.
+// Null when it cannot be loaded.
 QPixmap PictureFile(const QString& relativePicture);
+// A picture of the layout's size (its device pixel ratio saying how many
+// pixels it holds per layout pixel) brought to its size at zoom z, holding
+// `devicePixelRatio` pixels per logical pixel; smoothly, never pixel-doubled.
+QImage ZoomedImage(QImage image, qreal devicePixelRatio);
 
-// "Comic Sans MS" and "MS Sans Serif" with the free stand-ins this system has.
+// "Comic Sans MS" and "MS Sans Serif" with the free stand-ins this system
+// has, at the given size times the windows' zoom.
 QFont ComicFont(double points, bool bold = false);
 QFont SansFont(double points, bool bold = false, bool italic = false);
 

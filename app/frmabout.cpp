@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "app/placement.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "platform/appinfo.h"
@@ -79,8 +80,9 @@ QString rowCaption(const AboutRow& row)
 
 frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
 {
+    const ZoomScope zoom(gAboutZoom);
     setWindowTitle(QStringLiteral("About"));
-    setFixedSize(Px(6810), Px(16185));
+    setFixedSize(Px(kAboutWidth), Px(kAboutHeight));
 
     // The background is read when the window is first shown: the window is
     // built at start-up for its counts, and most sessions never open it.
@@ -135,8 +137,10 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
 
 void frmAbout::showEvent(QShowEvent* event)
 {
-    if (imgAbout->pixmap().isNull())
+    if (imgAbout->pixmap().isNull()) {
+        const ZoomScope zoom(gAboutZoom);
         LoadPicture(imgAbout, kAboutPicture);
+    }
     QWidget::showEvent(event);
 }
 
@@ -171,7 +175,7 @@ long long frmAbout::ShowCounts()
 
 void frmAbout::Open()
 {
-    move(MainForm().pos() + ToPixels(kAboutOffset));
+    PlaceWindow(this, MainForm().pos() + ToPixels(kAboutOffset));
     show();
     raise();
     activateWindow();

@@ -4,6 +4,7 @@
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
+#include "app/placement.h"
 #include "app/spin.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
@@ -19,8 +20,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <vector>
 
@@ -218,15 +217,7 @@ void frmMain::Form_Load()
     centreOnScreen();
 }
 
-void frmMain::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(area.left() + int((area.width() - outer.width()) / 2.0), area.top() + int((area.height() - outer.height()) / 2.0));
-}
+void frmMain::centreOnScreen() { CentreWindow(this); }
 
 void frmMain::HideAllLights()
 {

@@ -21,7 +21,30 @@ constexpr int TwipsToPixels(int twips, double z)
     return pixels >= 0 ? static_cast<int>(pixels + 0.5) : -static_cast<int>(-pixels + 0.5);
 }
 
-constexpr int Px(int twips) { return TwipsToPixels(twips, 1.0); }
+// The zoom factor z of the windows (app/zoom.h chooses it). Set once at
+// start-up, before any window is built; 1 gives the layout's own pixels.
+inline double gZoom = 1.0;
+// The About window is taller than the main window: where it does not fit at
+// z it has a factor of its own, the largest below z at which it does.
+inline double gAboutZoom = 1.0;
+
+// A window that must be smaller than the others (the tall About window on a
+// low screen) is built, and later given its pictures, under its own factor.
+class ZoomScope {
+public:
+    explicit ZoomScope(double z) : saved_(gZoom) { gZoom = z; }
+    ~ZoomScope() { gZoom = saved_; }
+    ZoomScope(const ZoomScope&) = delete;
+    ZoomScope& operator=(const ZoomScope&) = delete;
+
+private:
+    double saved_;
+};
+
+// Window geometry at the windows' zoom.
+inline int Px(int twips) { return TwipsToPixels(twips, gZoom); }
+// The layout's own pixels (z = 1): the sizes the pictures are drawn at.
+constexpr int DesignPx(int twips) { return TwipsToPixels(twips, 1.0); }
 
 struct TwipsRect {
     int left, top, width, height;
@@ -35,7 +58,8 @@ inline QRect ToPixels(const TwipsRect& r, double z)
     return QRect(left, top, TwipsToPixels(r.left + r.width, z) - left, TwipsToPixels(r.top + r.height, z) - top);
 }
 
-inline QRect ToPixels(const TwipsRect& r) { return ToPixels(r, 1.0); }
+inline QRect ToPixels(const TwipsRect& r) { return ToPixels(r, gZoom); }
+inline QRect DesignPixels(const TwipsRect& r) { return ToPixels(r, 1.0); }
 
 // One row per wheel position (index 1 to 35; element 0 unused).
 struct WheelPosition {
@@ -115,7 +139,9 @@ inline constexpr TwipsOffset kSelectionOffset{7600, 3700}; // the report and sea
 // The search results window's left edge; its top is the selection dialog's.
 inline constexpr int kSearchResultsLeft = 3800;
 
-// About window background.
+// About window: client area and background.
+inline constexpr int kAboutWidth = 6810;
+inline constexpr int kAboutHeight = 16185;
 inline constexpr TwipsRect kImgAbout{0, -105, 6750, 18000};
 
 // Result window pictures drawn by the asset maker.

@@ -1,7 +1,9 @@
 #include "app/frmmain.h"
+#include "app/placement.h"
 #include "packaging/installdirs.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
+#include "platform/session.h"
 
 #include <QApplication>
 
@@ -14,11 +16,15 @@ int main(int argc, char* argv[])
     platform::KeepArguments(argc, argv);
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    const bool platformRequested = platform::RequestQtPlatform();
     QApplication app(toolkitArgc, toolkitArgv);
+    if (platformRequested)
+        platform::WithdrawQtPlatformRequest();
     QApplication::setApplicationName(QStringLiteral("Jestorama"));
     // The desktop matches the windows to the menu entry, and so to its icon, by this name.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     platform::InstallDesktopServices();
+    ChooseWindowZoom();
     frmMain main;
     main.Form_Load();
     main.show();

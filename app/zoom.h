@@ -5,6 +5,7 @@
 // it through JESTORAMA_ZOOM) and stays fixed for the whole run.
 #include <QByteArray>
 #include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -35,3 +36,10 @@ QString TwiceSizeName(const QString& relativePicture);
 // The twice-size picture is the sharper source where a pixel of the layout
 // covers more than one device pixel.
 bool UseTwiceSize(double devicePixelRatio, double zoom);
+
+// Where a window's frame goes when its rule would put it at `frame`: moved
+// the least distance that puts it wholly inside `area`. A frame larger than
+// the area keeps its top left corner (and so its title bar) inside.
+QRect MovedInside(const QRect& frame, const QRect& area);
+// The top left corner that centres a frame of `frame` size in `area`.
+QPoint CentredIn(const QSize& frame, const QRect& area);

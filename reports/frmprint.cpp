@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
+#include "app/placement.h"
 #include "content/catalogue.h"
 #include "reports/printout.h"
 #include "reports/report.h"
@@ -205,11 +206,12 @@ void frmPrint::closeEvent(QCloseEvent* event)
 void frmPrint::Open(SelectionMode mode)
 {
     const bool search = mode == SelectionMode::Search;
-    move(MainForm().pos() + ToPixels(kSelectionOffset));
     Label1->setText(search ? QStringLiteral("Select Search Catagory") : QStringLiteral("Select desired report"));
     cmdPrint->setText(search ? QStringLiteral("Search") : QStringLiteral("Print"));
     gSearchMode = search;
     SetOuterHeight(search ? kSearchHeight : kReportHeight);
+    // Placed at its new height, so that all of it fits the screen.
+    PlaceWindow(this, MainForm().pos() + ToPixels(kSelectionOffset));
     if (search)
         txtSearch->clear();
     show();

@@ -3,6 +3,7 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "app/layout.h"
+#include "app/placement.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "rules/searchresults.h"
@@ -12,7 +13,7 @@
 void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
-    results.move(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y());
+    PlaceWindow(&results, QPoint(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y()));
     results.txtSearch->setText(text);
 
     CategoryHits found = FindCategoryHits(index, text);

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <QTimer>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,31 +101,54 @@ QString EntryLabel::shownText() const
     return lineBreak < 0 ? text() : text().left(lineBreak);
 }
 
+namespace {
+
+// The paragraphs (parted by CR LF) laid out one under the other at `width`,
+// each line centred and wrapped at word boundaries.
+std::vector<std::unique_ptr<QTextLayout>> LayOut(const QString& text, const QFont& font, int width)
+{
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    qreal y = 0;
+    for (const QString& paragraph : text.split(QLatin1String("\r\n"))) {
+        auto layout = std::make_unique<QTextLayout>(paragraph, font);
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout->setTextOption(option);
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+        }
+        layout->endLayout();
+        layouts.push_back(std::move(layout));
+    }
+    return layouts;
+}
+
+} // namespace
+
+int EntryLabel::fullTextHeight() const
+{
+    const auto layouts = LayOut(text(), font(), contentsRect().width());
+    const QTextLayout& last = *layouts.back();
+    if (last.lineCount() == 0)
+        return 0;
+    const QTextLine line = last.lineAt(last.lineCount() - 1);
+    return int(std::ceil(line.y() + line.height()));
+}
+
 void EntryLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     const QRect area = contentsRect();
-
-    // Lay the paragraphs out at the label's width and draw each line that fits whole.
-    qreal y = 0;
-    for (const QString& paragraph : shownText().split(QLatin1String("\r\n"))) {
-        QTextLayout layout(paragraph, font());
-        QTextOption option(Qt::AlignHCenter);
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout.endLayout();
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
+    // Each line that fits whole is drawn; the first that does not ends the text.
+    for (const auto& layout : LayOut(shownText(), font(), area.width()))
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
             if (line.y() + line.height() > area.height())
                 return;
             line.draw(&painter, area.topLeft());
         }
-    }
 }

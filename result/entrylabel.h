@@ -19,6 +19,8 @@ public:
 
     // The text as painted at the current height.
     QString shownText() const;
+    // The height the whole text needs at the current width and font.
+    int fullTextHeight() const;
 
     // The label that names this text for readers.
     void setHeading(QWidget* heading) { heading_ = heading; }

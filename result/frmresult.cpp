@@ -43,7 +43,7 @@ bool showPicture(QLabel* image, int index)
         return false;
     if (!LoadPicture(image, gPictureTable[std::size_t(index)]))
         return false;
-    image->resize(image->pixmap().size());
+    image->resize(image->pixmap().deviceIndependentSize().toSize());
     return true;
 }
 

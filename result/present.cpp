@@ -4,6 +4,7 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/layout.h"
+#include "app/placement.h"
 #include "content/catalogue.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
@@ -29,6 +30,7 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     if (direct && (gCurrentCategory < 1 || gCurrentCategory > kCategoryCount))
         return;
     form.move(MainForm().pos() + ToPixels(kResultOffset));
+    PlaceWindow(&form, MainForm().pos() + QPoint(Px(kResultOffsetLeft), Px(kResultOffsetTop)));
     // A spin reset the tools when it started.
     if (direct)
         ResetResultTools();

@@ -152,7 +152,9 @@ private slots:
     {
         MainWindow main;
         frmMain& f = *main.form;
-        f.move(200, 300);
+        // High enough on the test screen that the About window, 1079 pixels
+        // tall, fits below its place; the screen's edge would move it otherwise.
+        f.move(200, 100);
         f.show();
         QTest::mouseClick(f.Label1, Qt::LeftButton);
         frmAbout& about = AboutForm();
@@ -162,12 +164,28 @@ private slots:
         const QString total = about.lblTotal->text();
 
         // A second click refreshes: the same counts, one heading, the caption untouched.
-        f.move(260, 320);
+        f.move(260, 120);
         QTest::mouseClick(f.Label2, Qt::LeftButton);
         QCOMPARE(about.lblTotal->text(), total);
         QCOMPARE(about.lblHeading->text(), QStringLiteral("Jestorama 2.50.1"));
         QCOMPARE(f.windowTitle(), caption);
         QCOMPARE(about.pos(), f.pos() + QPoint(Px(6800), -Px(200)));
+    }
+
+    // Placed by its rule where that leaves the screen, the About window moves
+    // the least distance that brings it back: straight up, here.
+    void placeOffTheScreenMovesInside()
+    {
+        MainWindow main;
+        frmMain& f = *main.form;
+        f.move(200, 300);
+        f.show();
+        QTest::mouseClick(f.Label1, Qt::LeftButton);
+        frmAbout& about = AboutForm();
+        QVERIFY(about.isVisible());
+        const QRect area = about.screen()->availableGeometry();
+        QCOMPARE(about.frameGeometry().bottom(), area.bottom());
+        QCOMPARE(about.pos().x(), f.pos().x() + Px(6800));
     }
 
     void clicksThatHide()

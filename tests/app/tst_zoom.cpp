@@ -19,6 +19,8 @@ private slots:
     void override();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void movedInside_data();
+    void movedInside();
     void twiceSizePictures_data();
     void twiceSizePictures();
     void twiceSizeWhereSharper_data();
@@ -151,6 +153,44 @@ void TestZoom::fitsTheScreen()
     }
     // A ceiling below the fit (the About window's factor never exceeds z) holds.
     QCOMPARE(FitZoom(main, frame, available, 0.6), std::min(0.6, z));
+}
+
+void TestZoom::movedInside_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QPoint>("placed");
+    const QRect laptop(0, 0, 1366, 740); // a panel below
+    QTest::newRow("inside stays") << QRect(100, 50, 400, 300) << laptop << QPoint(100, 50);
+    QTest::newRow("exactly the area") << QRect(0, 0, 1366, 740) << laptop << QPoint(0, 0);
+    QTest::newRow("over the right edge") << QRect(1200, 50, 400, 300) << laptop << QPoint(966, 50);
+    QTest::newRow("above the top") << QRect(100, -30, 400, 300) << laptop << QPoint(100, 0);
+    QTest::newRow("below the bottom: up") << QRect(300, 600, 460, 500) << laptop << QPoint(300, 240);
+    QTest::newRow("off two edges") << QRect(-50, 700, 400, 300) << laptop << QPoint(0, 440);
+    QTest::newRow("area not at the origin") << QRect(0, 0, 200, 100) << QRect(1920, 30, 1280, 994) << QPoint(1920, 30);
+    // Taller than the area: the title bar stays on the screen.
+    QTest::newRow("taller than the area") << QRect(300, 200, 460, 1100) << laptop << QPoint(300, 0);
+    QTest::newRow("wider than the area") << QRect(-100, 10, 1500, 300) << laptop << QPoint(0, 10);
+}
+
+// The least move that puts a window's frame inside the available area.
+void TestZoom::movedInside()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QRect, area);
+    QFETCH(QPoint, placed);
+    const QRect moved = MovedInside(frame, area);
+    QCOMPARE(moved.topLeft(), placed);
+    QCOMPARE(moved.size(), frame.size());
+    if (frame.width() <= area.width() && frame.height() <= area.height())
+        QVERIFY(area.contains(moved));
+    // Centring in the area lands inside it wherever the frame fits.
+    if (frame.width() <= area.width() && frame.height() <= area.height()) {
+        const QRect centred(CentredIn(frame.size(), area), frame.size());
+        QVERIFY(area.contains(centred));
+        QVERIFY(qAbs((centred.left() - area.left()) - (area.right() - centred.right())) <= 1);
+        QVERIFY(qAbs((centred.top() - area.top()) - (area.bottom() - centred.bottom())) <= 1);
+    }
 }
 
 void TestZoom::twiceSizePictures_data()

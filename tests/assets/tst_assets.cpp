@@ -107,11 +107,11 @@ static void AddPictureRows()
     QTest::newRow("wheel") << Slashed(kWheelPicture) << QSize(1340, 1014);
     QTest::newRow("lamp lit") << Slashed(kLampLitPicture) << QSize(15, 15);
     QTest::newRow("lamp unlit") << Slashed(kLampUnlitPicture) << QSize(15, 15);
-    QTest::newRow("spin") << Slashed(kSpinPicture) << ToPixels(kImgSpin).size();
-    QTest::newRow("search") << Slashed(kSearchPicture) << ToPixels(kImgSniff).size();
-    QTest::newRow("print") << Slashed(kPrintPicture) << ToPixels(kImgPrint).size();
-    QTest::newRow("help") << Slashed(kHelpPicture) << ToPixels(kImgInstructions).size();
-    QTest::newRow("exit") << Slashed(kExitPicture) << ToPixels(kImgExit).size();
+    QTest::newRow("spin") << Slashed(kSpinPicture) << DesignPixels(kImgSpin).size();
+    QTest::newRow("search") << Slashed(kSearchPicture) << DesignPixels(kImgSniff).size();
+    QTest::newRow("print") << Slashed(kPrintPicture) << DesignPixels(kImgPrint).size();
+    QTest::newRow("help") << Slashed(kHelpPicture) << DesignPixels(kImgInstructions).size();
+    QTest::newRow("exit") << Slashed(kExitPicture) << DesignPixels(kImgExit).size();
     QTest::newRow("about") << Slashed(kAboutPicture) << QSize(450, 1200);
     QTest::newRow("riddle cover") << Slashed(kRiddleCoverPicture) << QSize(100, 30);
     QTest::newRow("forward") << Slashed(kForwardPicture) << QSize(30, 30);
@@ -267,7 +267,7 @@ void TestAssets::wheelNameInsideItsLabel()
 {
     QFETCH(int, index);
     const WheelNamePlacement& place = WheelNamePlacements()[static_cast<std::size_t>(index)];
-    const QRect label = ToPixels(kWheel[static_cast<std::size_t>(index)].label);
+    const QRect label = DesignPixels(kWheel[static_cast<std::size_t>(index)].label);
     QVERIFY2(label.contains(place.plate), qPrintable(QStringLiteral("plate %1,%2 %3x%4 outside label %5,%6 %7x%8")
                                                           .arg(place.plate.x()).arg(place.plate.y()).arg(place.plate.width())
                                                           .arg(place.plate.height()).arg(label.x()).arg(label.y())
@@ -311,7 +311,7 @@ void TestAssets::wheelLeavesLampsAndTitlePlain()
     }
     // The hub under the two title labels stays light and plain.
     for (const TwipsRect& title : {kLabel1, kLabel2}) {
-        const QRect area = ToPixels(title);
+        const QRect area = DesignPixels(title);
         for (int y = area.top(); y <= area.bottom(); y += 4)
             for (int x = area.left(); x <= area.right(); x += 4)
                 QVERIFY(IsLight(wheel.pixel(x, y)));

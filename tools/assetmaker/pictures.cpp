@@ -296,7 +296,7 @@ QImage PaintMotif(const Motif& m)
 
 // ---- buttons -------------------------------------------------------------
 
-QImage Sized(const TwipsRect& r) { return Canvas(ToPixels(r).width(), ToPixels(r).height()); }
+QImage Sized(const TwipsRect& r) { return Canvas(DesignPixels(r).width(), DesignPixels(r).height()); }
 
 constexpr qreal kPill = -1; // a tile rounded over its full height
 
@@ -499,7 +499,7 @@ QImage DrawArrow(bool forward)
 
 QImage DrawAboutBackground()
 {
-    const int width = Px(kImgAbout.width), height = Px(kImgAbout.height);
+    const int width = DesignPx(kImgAbout.width), height = DesignPx(kImgAbout.height);
     QImage image = Canvas(width, height);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -519,7 +519,7 @@ QImage DrawAboutBackground()
             p.drawEllipse(QPointF(x, y), 3.2, 3.2);
         }
     // The picture starts 7 pixels above the window: window y + 7 is picture y.
-    const int shift = -Px(kImgAbout.top);
+    const int shift = -DesignPx(kImgAbout.top);
     // A banner behind the title and a calm panel behind the rows.
     p.setPen(QPen(QColor(236, 190, 70), 2.0));
     p.setBrush(QColor(255, 240, 190, 235));

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kPictureWidth = Px(kImgWheel.width);
-constexpr int kPictureHeight = Px(kImgWheel.height);
+constexpr int kPictureWidth = DesignPx(kImgWheel.width);
+constexpr int kPictureHeight = DesignPx(kImgWheel.height);
 const QPointF kCentre(kWheelCentreX / double(kTwipsPerPixel), kWheelCentreY / double(kTwipsPerPixel));
 
 // Radii in pixels. The lamps of the wheel proper lie at about 487 px, those of
@@ -85,7 +85,7 @@ std::vector<QRect> AllLampRects()
 
 WheelNamePlacement Place(int index)
 {
-    const QRect label = ToPixels(kWheel[static_cast<std::size_t>(index)].label);
+    const QRect label = DesignPixels(kWheel[static_cast<std::size_t>(index)].label);
     const QRect room = label.adjusted(1, 1, -1, -1);
     const QString text = WheelName(index);
     const std::vector<QRect> lamps = AllLampRects();
@@ -187,7 +187,7 @@ void DrawBackdrop(QPainter& p)
     }
 
     // The content-mode text (white) sits top left on a dark badge of its own.
-    const QRect version = ToPixels(kLblVersion);
+    const QRect version = DesignPixels(kLblVersion);
     p.setBrush(QColor(10, 8, 30, 230));
     p.setPen(QPen(QColor(255, 209, 72), 1.5));
     p.drawRoundedRect(QRectF(version).adjusted(-6, -3, 6, 3), 7, 7);
@@ -313,7 +313,7 @@ QRect LampRect(int index, bool redMarker)
 {
     const WheelPosition& w = kWheel[static_cast<std::size_t>(index)];
     const int top = redMarker && index == 5 ? kRedLampFiveTop : w.lampTop;
-    return QRect(Px(w.lampLeft), Px(top), Px(kLampSize), Px(kLampSize));
+    return QRect(DesignPx(w.lampLeft), DesignPx(top), DesignPx(kLampSize), DesignPx(kLampSize));
 }
 
 const PerCategory<WheelNamePlacement>& WheelNamePlacements()

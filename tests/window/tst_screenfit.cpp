@@ -1,0 +1,191 @@
+// The program's windows on a real, small screen with a window manager (run
+// by desktop.sh under openbox): each lies wholly inside the screen's
+// available area with its frame and title bar, the main window is centred,
+// and the controls work where they are drawn at the chosen zoom.
+#include "app/forms.h"
+#include "app/frmabout.h"
+#include "app/frmmain.h"
+#include "app/layout.h"
+#include "app/placement.h"
+#include "platform/desktop.h"
+#include "platform/frame.h"
+#include "reports/frmprint.h"
+#include "reports/frmsearch.h"
+#include "result/frmresult.h"
+#include "support/fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+#include <memory>
+
+namespace {
+
+// Waits until the window manager has framed a shown window (and the frame
+// check has had its chance to move it).
+bool WaitForFrame(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    const bool framed = QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 3000);
+    QTest::qWait(100);
+    return framed;
+}
+
+QString Describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A click where the control is drawn: whatever the screen shows at that
+// point receives it, as a user's click would.
+void ClickAt(QWidget* control)
+{
+    const QPoint global = control->mapToGlobal(control->rect().center());
+    QWidget* target = QApplication::widgetAt(global);
+    QVERIFY2(target, qPrintable(Describe(control->geometry())));
+    QCOMPARE(target, control);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFromGlobal(global));
+}
+
+} // namespace
+
+class TestScreenFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void mainWindowCentredInside();
+    void aboutInside();
+    void pickShowsResultOverTheWheel();
+    void spinAtItsPlace();
+    void selectionDialogInsideInBothModes();
+    void searchResultsInside();
+    void exitAtItsPlace();
+    void cleanupTestCase();
+
+private:
+    void verifyInside(QWidget* window);
+    QRect area_;
+    std::unique_ptr<fixture::PlatformRecorder> recorder_;
+    std::unique_ptr<frmMain> main_;
+};
+
+void TestScreenFit::initTestCase()
+{
+    QVERIFY2(QGuiApplication::platformName() == QLatin1String("xcb"), "run under desktop.sh");
+    area_ = QGuiApplication::primaryScreen()->availableGeometry();
+    recorder_ = std::make_unique<fixture::PlatformRecorder>();
+    platform::SetProgramFolder([] { return QStringLiteral(JESTORAMA_BUILD_DIR); });
+    ChooseWindowZoom();
+    const QMargins frame = platform::ExpectedFrameMargins();
+    qInfo("screen %s, frame %d %d %d %d, zoom %.4f, About zoom %.4f", qPrintable(Describe(area_)), frame.left(),
+          frame.top(), frame.right(), frame.bottom(), gZoom, gAboutZoom);
+    main_ = std::make_unique<frmMain>();
+    main_->Form_Load();
+    main_->show();
+    QVERIFY(WaitForFrame(main_.get()));
+}
+
+void TestScreenFit::verifyInside(QWidget* window)
+{
+    const QRect frame = window->frameGeometry();
+    QVERIFY2(area_.contains(frame), qPrintable(QStringLiteral("%1: frame %2 outside %3")
+                                                   .arg(window->windowTitle(), Describe(frame), Describe(area_))));
+}
+
+void TestScreenFit::mainWindowCentredInside()
+{
+    verifyInside(main_.get());
+    const QRect frame = main_->frameGeometry();
+    const QSize expected = ToPixels({0, 0, kMainWidth, kMainHeight}).size();
+    QCOMPARE(main_->size(), expected);
+    QVERIFY2(qAbs(frame.center().x() - area_.center().x()) <= 1 && qAbs(frame.center().y() - area_.center().y()) <= 1,
+             qPrintable(QStringLiteral("frame %1 in %2").arg(Describe(frame), Describe(area_))));
+    // The zoom is the largest that fits: the frame takes the whole height or width.
+    if (gZoom < 1.0)
+        QVERIFY2(area_.height() - frame.height() <= 1 || area_.width() - frame.width() <= 1,
+                 qPrintable(QStringLiteral("frame %1 in %2").arg(Describe(frame), Describe(area_))));
+    else
+        QCOMPARE(expected, QSize(1467, 997));
+}
+
+void TestScreenFit::aboutInside()
+{
+    ClickAt(main_->Label2);
+    frmAbout& about = AboutForm();
+    QVERIFY(about.isVisible());
+    QVERIFY(WaitForFrame(&about));
+    verifyInside(&about);
+    QCOMPARE(about.size(), ToPixels({0, 0, kAboutWidth, kAboutHeight}, gAboutZoom).size());
+    // A row caption hides it again, clicked where it is drawn.
+    ClickAt(about.Label1[1]);
+    QVERIFY(!about.isVisible());
+}
+
+void TestScreenFit::pickShowsResultOverTheWheel()
+{
+    ClickAt(main_->lblChoose[7]);
+    frmResult& result = ResultForm();
+    QVERIFY(result.isVisible());
+    QTest::qWait(100);
+    verifyInside(&result);
+    QVERIFY(main_->geometry().contains(result.frameGeometry()));
+    // Over the middle of the wheel, at the zoomed offsets from the main window.
+    QCOMPARE(result.pos(), main_->pos() + QPoint(Px(6700), Px(4850)));
+}
+
+void TestScreenFit::spinAtItsPlace()
+{
+    ResultForm().hide();
+    ClickAt(main_->lblSpin);
+    QTRY_VERIFY_WITH_TIMEOUT(ResultForm().isVisible() && main_->imgSpin->isEnabled(), 20000);
+    verifyInside(&ResultForm());
+}
+
+void TestScreenFit::selectionDialogInsideInBothModes()
+{
+    frmPrint& dialog = PrintForm();
+    ClickAt(main_->imgPrint);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(WaitForFrame(&dialog));
+    verifyInside(&dialog);
+    QVERIFY(!dialog.txtSearch->isVisible());
+
+    ClickAt(main_->imgSniff);
+    QTest::qWait(100);
+    verifyInside(&dialog);
+    QVERIFY(dialog.txtSearch->isVisible());
+    QVERIFY(dialog.rect().contains(dialog.txtSearch->geometry()));
+}
+
+void TestScreenFit::searchResultsInside()
+{
+    frmPrint& dialog = PrintForm();
+    ClickAt(dialog.chkItem[frmPrint::kAll]);
+    QVERIFY(dialog.chkItem[1]->isChecked());
+    dialog.txtSearch->setText(QStringLiteral("e"));
+    ClickAt(dialog.cmdPrint);
+    frmSearch& results = SearchForm();
+    QTRY_VERIFY(results.isVisible());
+    QVERIFY(WaitForFrame(&results));
+    verifyInside(&results);
+}
+
+void TestScreenFit::exitAtItsPlace()
+{
+    const int before = recorder_->endRequests;
+    ClickAt(main_->imgExit);
+    QCOMPARE(recorder_->endRequests, before + 1);
+}
+
+void TestScreenFit::cleanupTestCase()
+{
+    main_.reset();
+    platform::SetProgramFolder({});
+}
+
+QTEST_MAIN(TestScreenFit)
+#include "tst_screenfit.moc"
