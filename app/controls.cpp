@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
+#include <algorithm>
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent)
 {
@@ -125,4 +127,41 @@ QFont SansFont(double points, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+namespace {
+
+// The base style with its sizes of small parts scaled: a check box's
+// indicator must fit the row it is drawn in at any zoom.
+class ZoomedStyle : public QProxyStyle {
+public:
+    explicit ZoomedStyle(double zoom) : zoom_(zoom) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+            return std::max(1, int(size * zoom_ + 0.5));
+        default:
+            return size;
+        }
+    }
+
+private:
+    double zoom_;
+};
+
+} // namespace
+
+void ApplyZoomToStyle()
+{
+    if (gZoom != 1.0)
+        QApplication::setStyle(new ZoomedStyle(gZoom));
 }

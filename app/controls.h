@@ -54,5 +54,10 @@ QFont SansFont(double points, bool bold = false, bool italic = false);
 // The widget paints its whole area in one colour (a QRgb value) behind its children.
 void FillBackground(QWidget* widget, unsigned int rgb);
 
+// Scales the style's own sizes (check box indicators, scroll bars and the
+// like) by the windows' zoom, as the layout and the fonts are scaled.
+// Nothing changes at zoom 1.
+void ApplyZoomToStyle();
+
 // Places a widget at a twips rectangle inside its parent.
 void Place(QWidget* widget, const TwipsRect& rect);

@@ -1,5 +1,6 @@
 #include "app/placement.h"
 
+#include "app/controls.h"
 #include "app/layout.h"
 #include "app/zoom.h"
 #include "platform/frame.h"
@@ -98,6 +99,7 @@ void ChooseWindowZoom()
     const QSize area = PrimaryArea().size();
     gZoom = ChooseZoom(qgetenv("JESTORAMA_ZOOM"), announcedFrame(), area);
     gAboutZoom = FitZoom(QSize(kAboutWidth, kAboutHeight), announcedFrame(), area, gZoom);
+    ApplyZoomToStyle();
 }
 
 QMargins FrameMargins(const QWidget* window)

@@ -8,6 +8,7 @@
 //                         the results window is shown (at once if nothing matched)
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "app/placement.h"
 #include "bench/shown.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
@@ -43,6 +44,7 @@ int main(int argc, char* argv[])
     if (!folder.isEmpty())
         platform::SetProgramFolder([folder] { return folder; });
     const QString search = qEnvironmentVariable("JESTORAMA_BENCH_SEARCH");
+    ChooseWindowZoom();
 
     frmMain main;
     std::unique_ptr<bench::ShownWatcher> resultsShown;

@@ -21,15 +21,31 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server picks a free display number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-  sleep 0.05
+# A free display number of our own. Xvfb's -displayfd would pick one, but
+# leaves no lock file, so two servers started that way can take the same
+# number and end each other; a number given explicitly is locked. Should
+# another server take the same number first, this one fails and the next
+# number is tried.
+display=""
+for try in $(seq 1 40); do
+  n=$((200 + (RANDOM % 600)))
+  [[ -e /tmp/.X$n-lock || -e /tmp/.X11-unix/X$n ]] && continue
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 1 100); do
+    [[ -S /tmp/.X11-unix/X$n ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$xvfb_pid" 2>/dev/null && [[ -S /tmp/.X11-unix/X$n ]]; then
+    display=:$n
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null || true
+  xvfb_pid=""
 done
-export DISPLAY=:$(head -n 1 "$work/display")
+[[ -n $display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$display
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
