@@ -130,9 +130,11 @@ void TestScreenFit::pickShowsResultOverTheWheel()
     ClickAt(main_->lblChoose[7]);
     frmResult& result = ResultForm();
     QVERIFY(result.isVisible());
-    QTest::qWait(100);
+    QTRY_VERIFY2_WITH_TIMEOUT(main_->geometry().contains(result.frameGeometry()),
+                              qPrintable(QStringLiteral("result %1 over main %2")
+                                             .arg(Describe(result.frameGeometry()), Describe(main_->geometry()))),
+                              2000);
     verifyInside(&result);
-    QVERIFY(main_->geometry().contains(result.frameGeometry()));
     // Over the middle of the wheel, at the zoomed offsets from the main window.
     QCOMPARE(result.pos(), main_->pos() + QPoint(Px(6700), Px(4850)));
 }
