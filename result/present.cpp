@@ -29,8 +29,7 @@ void PresentCategory(std::int16_t category, PresentSetting setting)
     const bool direct = setting == PresentSetting::DirectPick;
     if (direct && (gCurrentCategory < 1 || gCurrentCategory > kCategoryCount))
         return;
-    form.move(MainForm().pos() + ToPixels(kResultOffset));
-    PlaceWindow(&form, MainForm().pos() + QPoint(Px(kResultOffsetLeft), Px(kResultOffsetTop)));
+    PlaceWindow(&form, MainForm().pos() + ToPixels(kResultOffset));
     // A spin reset the tools when it started.
     if (direct)
         ResetResultTools();
