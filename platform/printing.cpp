@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -42,6 +43,18 @@ const char* sidesOf(const QPrinter& printer)
     return "one-sided";
 }
 
+// The print system's library is opened on the first print, not at start-up:
+// linked, it and the libraries it needs add about a sixth to the start-up time.
+using CupsPrintFile = int (*)(const char* queue, const char* file, const char* title, int optionCount,
+                              cups_option_t* options);
+
+CupsPrintFile cupsPrintFileFunction()
+{
+    static const auto function =
+        reinterpret_cast<CupsPrintFile>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsPrintFile"));
+    return function;
+}
+
 // Queues the finished PDF file on the printer with the choices of the print
 // dialog, as Qt would have at the end of the job.
 bool queueOnPrinter(QPrinter& printer, const QString& file)
@@ -64,8 +77,9 @@ bool queueOnPrinter(QPrinter& printer, const QString& file)
         list.push_back({name.data(), value.data()});
     // The queue's name without an instance ("office/duplex" prints on "office").
     const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    return cupsPrintFile(queue.constData(), QFile::encodeName(file).constData(), printer.docName().toLocal8Bit().constData(),
-                         int(list.size()), list.data()) > 0;
+    const auto printFile = cupsPrintFileFunction();
+    return printFile && printFile(queue.constData(), QFile::encodeName(file).constData(),
+                                  printer.docName().toLocal8Bit().constData(), int(list.size()), list.data()) > 0;
 }
 
 // A new empty file in folder whose name nobody else uses; empty on failure.
