@@ -1,5 +1,7 @@
 #include "platform/frame.h"
 
+#include "platform/replaceable.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
@@ -23,11 +25,9 @@ namespace {
 // bar and thin borders.
 constexpr QMargins kUsualFrame(4, 36, 4, 4);
 
-std::function<QMargins()>& frameSource()
-{
-    static std::function<QMargins()> source;
-    return source;
-}
+struct FrameSource {
+    using Signature = QMargins();
+};
 
 #if JESTORAMA_HAVE_XCB
 template <typename T>
@@ -127,11 +127,11 @@ QMargins AskWindowManager()
 
 QMargins ExpectedFrameMargins()
 {
-    if (frameSource())
-        return frameSource()();
+    if (Replacement<FrameSource>())
+        return Replacement<FrameSource>()();
     return AskWindowManager();
 }
 
-void SetFrameMarginsSource(std::function<QMargins()> source) { frameSource() = std::move(source); }
+void SetFrameMarginsSource(std::function<QMargins()> source) { Replacement<FrameSource>() = std::move(source); }
 
 } // namespace platform
