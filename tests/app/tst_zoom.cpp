@@ -11,8 +11,8 @@ Q_DECLARE_METATYPE(TwipsRect)
 class TestZoom : public QObject {
     Q_OBJECT
 private slots:
-    void specifiedPixelsAtOne_data();
-    void specifiedPixelsAtOne();
+    void layoutPixelsAtOne_data();
+    void layoutPixelsAtOne();
     void neighboursMeetAtEveryZoom_data();
     void neighboursMeetAtEveryZoom();
     void override_data();
@@ -27,7 +27,7 @@ private slots:
     void twiceSizeWhereSharper();
 };
 
-void TestZoom::specifiedPixelsAtOne_data()
+void TestZoom::layoutPixelsAtOne_data()
 {
     QTest::addColumn<TwipsRect>("twips");
     QTest::addColumn<QRect>("pixels");
@@ -41,7 +41,7 @@ void TestZoom::specifiedPixelsAtOne_data()
 }
 
 // At z = 1 the windows keep exactly the pixels the layout was drawn in.
-void TestZoom::specifiedPixelsAtOne()
+void TestZoom::layoutPixelsAtOne()
 {
     QFETCH(TwipsRect, twips);
     QFETCH(QRect, pixels);
