@@ -18,23 +18,13 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 fail() { echo "FAIL: $*"; exit 1; }
 
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [[ -x $candidate ]] && launcher=$candidate && break
-done
-[[ -n $launcher ]] || fail "at-spi-bus-launcher not found (package at-spi2-core)"
-
+source "$(dirname "$0")/atspibus.sh"
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; }
 trap cleanup EXIT
 
-"$launcher" --launch-immediately &
-pids+=($!)
-# The accessibility bus is up once the launcher answers on the session bus.
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_accessibility_bus
+pids+=("$bus_pid")
 
 "$program" &
 pids+=($!)

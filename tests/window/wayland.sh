@@ -16,6 +16,7 @@ if [[ -z ${WAYLAND_INSIDE_SESSION:-} ]]; then
   exec dbus-run-session -- bash "$0" "$@"
 fi
 source "$here/shots.sh"
+source "$here/atspibus.sh"
 mkdir -p "$out"
 
 runtime=$(mktemp -d)
@@ -45,17 +46,7 @@ for _ in $(seq 1 100); do
 done
 [[ -n $display ]] || fail "weston started no XWayland display"
 
-launcher=""
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-  [[ -x $candidate ]] && launcher=$candidate && break
-done
-[[ -n $launcher ]] || fail "at-spi-bus-launcher not found (package at-spi2-core)"
-"$launcher" --launch-immediately &
-bus_pid=$!
-for _ in $(seq 1 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.1
-done
+start_accessibility_bus
 
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket XDG_SESSION_TYPE=wayland DISPLAY=$display
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
