@@ -554,7 +554,8 @@ private slots:
             app.writeCategory(1, "Jokes", std::vector<QByteArray>(300, QByteArray(1000, 'j')));
         });
         const QString report = AppFilePath(QStringLiteral("Tada.txt"));
-        QVERIFY(fixture::WriteBytes(report, "Jestorama Report\r\n\r\nan earlier report\r\n"));
+        const QByteArray earlier = "Jestorama Report\r\n\r\nan earlier report\r\n";
+        QVERIFY(fixture::WriteBytes(report, earlier));
         QTemporaryDir out;
         fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
         const auto before = Snapshot(main.app.path());
@@ -570,7 +571,8 @@ private slots:
         QCOMPARE(printer.calls, 1);
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report could not be saved: ") + report +
                                                      QStringLiteral(" (") + qt_error_string(EFBIG) + u')'});
-        QCOMPARE(Snapshot(main.app.path()), before);
+        QCOMPARE(fixture::ReadBytes(report), earlier);
+        QCOMPARE(Snapshot(main.app.path()), before); // and nothing left beside it
         QVERIFY(!QFile::exists(printer.path)); // nothing printed
 
         // With room again, the next report replaces the earlier one whole.
