@@ -2,12 +2,16 @@
 
 #include "content/catalogue.h"
 #include "content/datakey.h"
+#include "platform/programplace.h"
+#include "platform/random.h"
 #include "tools/datatool/check.h"
+#include "tools/datatool/draw.h"
 #include "tools/datatool/fileio.h"
 #include "tools/datatool/fortune.h"
 #include "tools/datatool/source.h"
 #include "tools/datatool/synth.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -95,6 +99,17 @@ std::optional<qint64> parseNumber(const QString& text, qint64 low, qint64 high)
     if (!ok || value < low || value > high || text.trimmed() != text || text.startsWith(QLatin1Char('+')))
         return std::nullopt;
     return value;
+}
+
+const QString kSeedUsage = QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615");
+
+std::optional<std::uint64_t> parseSeed(const QString& text)
+{
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok, 10);
+    if (!ok || text.startsWith(QLatin1Char('+')) || text.trimmed() != text)
+        return std::nullopt;
+    return seed;
 }
 
 // "FILE:LINE: MESSAGE", joined rather than substituted: a path or a message
@@ -277,11 +292,10 @@ int runSynth(const QStringList& args, Reporter& io)
         return io.usage(QStringLiteral("--count takes a number of entries from 1 to %1").arg(kMaxEntries));
     std::uint64_t seed = 1;
     if (a.values.contains(QStringLiteral("--seed"))) {
-        bool ok = false;
-        const QString text = a.values.value(QStringLiteral("--seed"));
-        seed = text.toULongLong(&ok, 10);
-        if (!ok || text.startsWith(QLatin1Char('+')) || text.trimmed() != text)
-            return io.usage(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
+        const auto given = parseSeed(a.values.value(QStringLiteral("--seed")));
+        if (!given)
+            return io.usage(kSeedUsage);
+        seed = *given;
     }
     const QString& outPath = a.operands.at(0);
     const QString textPath = a.values.value(QStringLiteral("--text"));
@@ -297,6 +311,61 @@ int runSynth(const QStringList& args, Reporter& io)
         outputs.push_back({textPath, EntriesAsText(source.entries)});
     if (const auto failure = WriteOutputFiles(outputs))
         return io.fail(*failure);
+    return kExitOk;
+}
+
+// The folder the program itself would read, or the one --data names.
+std::optional<QString> drawFolder(const Arguments& a, Reporter& io)
+{
+    if (a.values.contains(QStringLiteral("--data"))) {
+        const QString dir = a.values.value(QStringLiteral("--data"));
+        const auto folder = ProgramFolderOf(dir);
+        if (!folder)
+            io.note(QStringLiteral("%1: no data folder (give the folder that holds data/, or data/ itself)").arg(dir));
+        return folder;
+    }
+    const QString place = platform::RunningProgramPlace().folder;
+    const auto folder = ProgramFolderOf(place);
+    if (!folder)
+        io.note(QStringLiteral("no data folder found beside the program or in its install (%1); give --data DIR")
+                    .arg(QDir::toNativeSeparators(place)));
+    return folder;
+}
+
+int runRandom(const QStringList& args, Reporter& io)
+{
+    const Arguments a = parseArguments(args, {QStringLiteral("--data"), QStringLiteral("--seed")}, {QStringLiteral("--full")});
+    if (!a.error.isEmpty())
+        return io.usage(a.error);
+    std::optional<std::uint64_t> seed;
+    if (a.values.contains(QStringLiteral("--seed"))) {
+        seed = parseSeed(a.values.value(QStringLiteral("--seed")));
+        if (!seed)
+            return io.usage(kSeedUsage);
+    }
+    const auto folder = drawFolder(a, io);
+    if (!folder)
+        return kExitUsage;
+    if (seed)
+        SeedDraws(*seed);
+    else
+        platform::Randomize();
+
+    const EntryDrawer drawer(*folder, a.operands, a.flags.contains(QStringLiteral("--full")));
+    switch (drawer.failure()) {
+    case DrawFailure::None:
+        break;
+    case DrawFailure::NoData:
+    case DrawFailure::UnknownCategory:
+        io.note(drawer.error());
+        return kExitUsage;
+    case DrawFailure::Unavailable:
+        return io.fail(drawer.error());
+    }
+    const QString entry = drawer.draw();
+    if (entry.isEmpty())
+        return io.fail(QStringLiteral("the entry drawn could not be read"));
+    io.printLine(entry);
     return kExitOk;
 }
 
@@ -371,6 +440,7 @@ int RunDataTool(const QStringList& args, QIODevice& out, QIODevice& err)
         {QStringLiteral("check"), runCheck},
         {QStringLiteral("import-fortune"), runImportFortune},
         {QStringLiteral("synth"), runSynth},
+        {QStringLiteral("random"), runRandom},
     };
     const auto runner = commands.constFind(command);
     if (runner == commands.cend())
