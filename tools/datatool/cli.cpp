@@ -8,6 +8,7 @@
 #include "tools/datatool/draw.h"
 #include "tools/datatool/fileio.h"
 #include "tools/datatool/fortune.h"
+#include "tools/datatool/similar.h"
 #include "tools/datatool/source.h"
 #include "tools/datatool/synth.h"
 
@@ -100,6 +101,9 @@ std::optional<qint64> parseNumber(const QString& text, qint64 low, qint64 high)
         return std::nullopt;
     return value;
 }
+
+constexpr int kDefaultSimilarPairs = 20;
+constexpr int kMaxSimilarPairs = 1000000;
 
 const QString kSeedUsage = QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615");
 
@@ -369,6 +373,39 @@ int runRandom(const QStringList& args, Reporter& io)
     return kExitOk;
 }
 
+QString place(const SimilarEntry& entry)
+{
+    return entry.file + QLatin1Char(':') + QString::number(entry.line);
+}
+
+int runSimilar(const QStringList& args, Reporter& io)
+{
+    const Arguments a = parseArguments(args, {QStringLiteral("--top")}, {});
+    if (!a.error.isEmpty())
+        return io.usage(a.error);
+    if (a.operands.isEmpty())
+        return io.usage(QStringLiteral("similar needs at least one FOLDER or FILE"));
+    int top = kDefaultSimilarPairs;
+    if (a.values.contains(QStringLiteral("--top"))) {
+        const auto value = parseNumber(a.values.value(QStringLiteral("--top")), 1, kMaxSimilarPairs);
+        if (!value)
+            return io.usage(QStringLiteral("--top takes a number of pairs from 1 to %1").arg(kMaxSimilarPairs));
+        top = int(*value);
+    }
+    const SimilarInputs inputs = ReadSimilarInputs(a.operands);
+    for (const QString& error : inputs.errors)
+        io.note(error);
+    for (const SimilarPair& pair : FindSimilarPairs(inputs.entries, top)) {
+        const SimilarEntry& first = inputs.entries[pair.first];
+        const SimilarEntry& second = inputs.entries[pair.second];
+        io.printLine(QString::number(pair.score, 'f', 3) + QLatin1Char(' ') + place(first) + QLatin1Char(' ') + place(second)
+                     + QStringLiteral(" (") + pair.shared.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        io.printLine(QStringLiteral("    ") + first.text);
+        io.printLine(QStringLiteral("    ") + second.text);
+    }
+    return inputs.errors.isEmpty() ? kExitOk : kExitFailure;
+}
+
 } // namespace
 
 QString UsageText()
@@ -441,6 +478,7 @@ int RunDataTool(const QStringList& args, QIODevice& out, QIODevice& err)
         {QStringLiteral("import-fortune"), runImportFortune},
         {QStringLiteral("synth"), runSynth},
         {QStringLiteral("random"), runRandom},
+        {QStringLiteral("similar"), runSimilar},
     };
     const auto runner = commands.constFind(command);
     if (runner == commands.cend())
