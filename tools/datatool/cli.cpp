@@ -412,7 +412,8 @@ QString UsageText()
 {
     return QStringLiteral(
         "Usage: jestorama-data COMMAND ARGUMENTS\n"
-        "Packs, unpacks and lints Jestorama category data files.\n"
+        "Packs, unpacks and lints Jestorama category data files, draws entries from\n"
+        "them and finds entries that look alike.\n"
         "\n"
         "  pack SOURCE OUT.dat\n"
         "      Pack a collection source into a data file.\n"
@@ -443,6 +444,20 @@ QString UsageText()
         "      Write a synthetic category of N entries (1 to 32763) of 40 to 120\n"
         "      characters; the same N and seed (default 1) give the same bytes.\n"
         "      --text also writes the entries as UTF-8 text, one per line.\n"
+        "  random [CATEGORY...] [--full] [--seed N] [--data DIR]\n"
+        "      Print one random entry, its parts on separate lines, as the program\n"
+        "      would show it. CATEGORY is a number from 1 to 35 or a heading (any\n"
+        "      case); none means every stored category, each entry equally likely.\n"
+        "      Entries marked \"~\" only with --full. 29 and 30 draw from their\n"
+        "      generators. --seed repeats a draw; --data names the folder that holds\n"
+        "      data/ (or data/ itself) instead of the program's own.\n"
+        "  similar [--top N] FOLDER-OR-FILE...\n"
+        "      List the N pairs of entries (default 20) that share the most uncommon\n"
+        "      words, most alike first: the score (0 to 1), both places as FILE:LINE\n"
+        "      and the words they share, then the two entries. Takes collection\n"
+        "      sources (LINE as in the file) and data files (LINE as \"check\" counts);\n"
+        "      a folder stands for its cat*.txt, or else its cat*.dat. A reading aid\n"
+        "      for editors: it never fails because entries look alike.\n"
         "  --help\n"
         "      Show this text.\n"
         "\n"
@@ -452,7 +467,8 @@ QString UsageText()
         "splits it into display lines).\n"
         "\n"
         "Exit status: 0 done, 1 failure (bad input, problems found, output not\n"
-        "written), 2 usage error. Outputs are written to a temporary file and renamed\n"
+        "written, nothing to draw), 2 usage error (for random also an unknown\n"
+        "category or no data folder). Outputs are written to a temporary file and renamed\n"
         "into place: a failed run leaves existing files as they were.\n");
 }
 
