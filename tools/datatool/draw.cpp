@@ -152,6 +152,7 @@ std::optional<std::vector<int>> EntryDrawer::resolve(const QStringList& categori
     }
 
     std::vector<int> chosen;
+    std::vector<QString> headings; // of the stored categories, once a name asks for them
     const auto choose = [&chosen](int n) {
         if (std::find(chosen.begin(), chosen.end(), n) == chosen.end())
             chosen.push_back(n);
@@ -166,15 +167,18 @@ std::optional<std::vector<int>> EntryDrawer::resolve(const QStringList& categori
             choose(*number);
             continue;
         }
+        // A heading is read from the file itself, so each file is read once for all names.
+        if (headings.empty()) {
+            for (int n : stored) {
+                const auto header = LoadCategoryHeader(std::int16_t(n));
+                headings.push_back(header ? header->heading : QString());
+            }
+        }
         bool found = false;
         for (int n = 1; n <= kCategoryCount; ++n) {
-            bool match = false;
-            if (IsGeneratedCategory(n)) {
-                match = namesGenerated(n, name);
-            } else if (std::find(stored.begin(), stored.end(), n) != stored.end()) {
-                const auto header = LoadCategoryHeader(std::int16_t(n));
-                match = header && sameHeading(header->heading, name);
-            }
+            const auto at = std::find(stored.begin(), stored.end(), n);
+            const bool match = IsGeneratedCategory(n) ? namesGenerated(n, name)
+                                                      : at != stored.end() && sameHeading(headings[std::size_t(at - stored.begin())], name);
             if (match) {
                 choose(n);
                 found = true;
