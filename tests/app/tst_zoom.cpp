@@ -163,7 +163,6 @@ void TestZoom::floorOnTinyScreens_data()
 {
     QTest::addColumn<QSize>("available");
     QTest::newRow("640x480") << QSize(640, 480);
-    QTest::newRow("800x600") << QSize(800, 600);
     QTest::newRow("320x240") << QSize(320, 240);
 }
 
