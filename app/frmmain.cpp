@@ -67,7 +67,7 @@ frmMain::frmMain() : QWidget(nullptr)
 
     tmrSpin.setInterval(50);
     tmrFinish.setInterval(0);
-    tmrTimeout.setInterval(2000);
+    tmrTimeout.setInterval(InfoLineTimeoutMs());
     tmrMousOver.setInterval(10);
     tmrMousOver.start();
 }

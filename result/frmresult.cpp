@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "platform/replaceable.h"
 #include "result/entrylabel.h"
 #include "result/present.h"
 #include "rules/navigation.h"
@@ -16,6 +17,11 @@
 #include <QMouseEvent>
 
 namespace {
+
+constexpr int kInfoLineTimeoutMs = 2000;
+struct InfoLineTimeout {
+    using Signature = int();
+};
 
 // While a generated phrase is on show there is no entry to step, number or search.
 bool generatedOnShow() { return IsGeneratedCategory(gCurrentCategory); }
@@ -261,6 +267,17 @@ void frmResult::stepEntry(bool forward)
     AnnounceEntry();
 }
 
+int InfoLineTimeoutMs()
+{
+    const auto& period = platform::Replacement<InfoLineTimeout>();
+    return period ? period() : kInfoLineTimeoutMs;
+}
+
+void SetInfoLineTimeout(std::function<int()> period)
+{
+    platform::Replacement<InfoLineTimeout>() = std::move(period);
+}
+
 void frmResult::imgForward_Click() { stepEntry(true); }
 void frmResult::imgBackward_Click() { stepEntry(false); }
 
@@ -272,7 +289,7 @@ void frmResult::imgLeft_Click()
     // not keep the line up longer.
     QTimer& timeout = MainForm().tmrTimeout;
     if (!timeout.isActive())
-        timeout.start();
+        timeout.start(InfoLineTimeoutMs());
     lblInfo->show();
     lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
     Announce(this, lblInfo->text());

@@ -9,7 +9,14 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 class QKeyEvent;
+
+// How long the info line stays up once shown, in ms: two seconds, or what a
+// test sets (an empty function restores the two seconds).
+int InfoLineTimeoutMs();
+void SetInfoLineTimeout(std::function<int()> period);
 
 // The result window's keys, which work from the main window too while the
 // result window shows; false when the key is not one of them.
