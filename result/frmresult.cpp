@@ -1,14 +1,17 @@
 #include "result/frmresult.h"
 
-#include "app/access.h"
-#include "app/announce.h"
-#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "kit/announce.h"
+#include "kit/artwork.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
+#include "kit/readers.h"
 #include "platform/replaceable.h"
 #include "result/entrylabel.h"
 #include "result/present.h"
+#include "result/resultkeys.h"
 #include "rules/navigation.h"
 
 #include <QApplication>
@@ -223,6 +226,14 @@ void frmResult::AnnounceEntry()
     setAccessibleName(lblHeading->text());
     Announce(this, lblHeading->text() + QStringLiteral(". ") + static_cast<EntryLabel*>(lblResult)->shownText());
 }
+
+void frmResult::Pick(std::int16_t category) { PickCategory(category); }
+
+void frmResult::ShowSpinEnd(std::int16_t category) { PresentCategory(category, PresentSetting::SpinEnd); }
+
+void frmResult::Dismiss() { DismissResult(); }
+
+bool frmResult::TakeKey(const QKeyEvent& event) { return ResultWindowKey(event); }
 
 void frmResult::Present(std::int16_t category, std::int16_t line)
 {

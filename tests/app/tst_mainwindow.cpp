@@ -1,7 +1,7 @@
-#include "app/artwork.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/entry.h"
+#include "kit/artwork.h"
 #include "support/cataloguetable.h"
 #include "support/mainfixture.h"
 #include "support/urlcatcher.h"

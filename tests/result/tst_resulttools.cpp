@@ -1,7 +1,7 @@
 // The result window: layout, tool reset, arrows, info line, entry number and
 // search tools, copy, close, and the main window's two timers that serve it.
 #include "content/loader.h"
-#include "platform/desktop.h"
+#include "platform/cursor.h"
 #include "support/presentfixture.h"
 
 #include <QClipboard>
