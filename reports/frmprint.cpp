@@ -112,6 +112,7 @@ frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Dialog)
 
     txtSearch = new QLineEdit(this);
     Place(txtSearch, kSearchBox);
+    txtSearch->setAccessibleName(QStringLiteral("Search text"));
     txtSearch->installEventFilter(this);
 
     SetOuterHeight(kReportHeight);

@@ -86,6 +86,7 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Dialog)
     Place(txtSearch, {4425, 240, 3735, 375});
     // It only shows what was searched for; typing here would search nothing.
     txtSearch->setReadOnly(true);
+    txtSearch->setAccessibleName(QStringLiteral("Searched for"));
 
     searchLines = new SearchResultModel(this);
     lstSearch = new QListView(this);
@@ -97,6 +98,7 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Dialog)
     lstSearch->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSearch->setModel(searchLines);
     lstSearch->setItemDelegate(new WholeLines(lstSearch, searchLines));
+    lstSearch->setAccessibleName(QStringLiteral("Search results"));
     connect(lstSearch, &QAbstractItemView::doubleClicked, this, &frmSearch::lstSearch_DblClick);
 
     cmdCancel = new QPushButton(QStringLiteral("Return"), this);

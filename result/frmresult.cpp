@@ -91,6 +91,8 @@ void frmResult::nameForReaders()
     picRiddle->setAccessibleDescription(QStringLiteral("Shows the answer"));
     // Named by the heading it shows.
     MakeKeyButton(lblHeading, QString(), false);
+    txtEntry->setAccessibleName(QStringLiteral("Item number"));
+    txtSearch->setAccessibleName(QStringLiteral("Search text"));
     // The background holds the controls; Escape does what its click does.
     ReadAsPane(picMain);
     static_cast<EntryLabel*>(lblResult)->setHeading(lblHeading);

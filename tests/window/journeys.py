@@ -268,7 +268,29 @@ def open_results(s, source):
     check(wait(lambda: s.window_named("Search") is not None), "the search results show")
 
 
+def ring_pixels(window_name):
+    """Pixels of the focus ring's bright yellow in a screenshot of a window."""
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", window_name],
+                            capture_output=True, text=True).stdout.split()[0]
+    shot = subprocess.run(["import", "-window", window, "png:-"], capture_output=True, check=True).stdout
+    count = subprocess.run(["convert", "png:-", "-fill", "black", "+opaque", "#FFD600", "-fill", "white",
+                            "-opaque", "#FFD600", "-format", "%[fx:mean*w*h]", "info:"],
+                           input=shot, capture_output=True, check=True).stdout
+    return int(float(count))
+
+
+def journey_focus_mark(s, source):
+    time.sleep(1)  # painted
+    at_start = ring_pixels("^Jestorama v")
+    key("Tab")
+    time.sleep(1)
+    after_key = ring_pixels("^Jestorama v")
+    check(after_key - at_start > 20, "no focus ring before the first key, one after Tab (%d, then %d pixels)"
+          % (at_start, after_key))
+
+
 JOURNEYS = [
+    ("no focus mark until a key is pressed", journey_focus_mark),
     ("a cancelled go-to, then Space and the arrows", journey_cancelled_go_to),
     ("a go-to, two clicks on the arrow, then Space", journey_arrow_clicks_after_go_to),
     ("a go-to by the right picture, then Right", journey_go_to_by_picture),
