@@ -1,12 +1,14 @@
 #include "app/frmabout.h"
 
-#include "app/access.h"
-#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/placement.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
+#include "kit/artwork.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
+#include "kit/readers.h"
 #include "platform/appinfo.h"
 
 #include <QKeyEvent>
@@ -80,7 +82,7 @@ QString rowCaption(const AboutRow& row)
 
 frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
 {
-    const ZoomScope zoom(gAboutZoom);
+    const ZoomScope zoom(AboutZoom());
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(Px(kAboutWidth), Px(kAboutHeight));
 
@@ -138,7 +140,7 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
 void frmAbout::showEvent(QShowEvent* event)
 {
     if (imgAbout->pixmap().isNull()) {
-        const ZoomScope zoom(gAboutZoom);
+        const ZoomScope zoom(AboutZoom());
         LoadPicture(imgAbout, kAboutPicture);
     }
     QWidget::showEvent(event);

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: the title with the version and each category's count.
-#include "app/controls.h"
 #include "content/catalogue.h"
+#include "kit/controls.h"
 
 #include <QWidget>
 #include <array>

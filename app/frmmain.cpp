@@ -1,22 +1,25 @@
 #include "app/frmmain.h"
 
-#include "app/access.h"
-#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
-#include "app/placement.h"
 #include "app/spin.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "generators/generators.h"
+#include "kit/artwork.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
+#include "kit/readers.h"
 #include "platform/appinfo.h"
-#include "platform/desktop.h"
+#include "platform/cursor.h"
+#include "platform/document.h"
+#include "platform/programfolder.h"
 #include "platform/random.h"
 #include "platform/services.h"
 #include "reports/frmprint.h"
 #include "result/frmresult.h"
-#include "result/present.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -67,7 +70,7 @@ frmMain::frmMain() : QWidget(nullptr)
 
     tmrSpin.setInterval(50);
     tmrFinish.setInterval(0);
-    tmrTimeout.setInterval(2000);
+    tmrTimeout.setInterval(InfoLineTimeoutMs());
     tmrMousOver.setInterval(10);
     tmrMousOver.start();
 }
@@ -247,7 +250,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 {
     // While the result window shows, its keys come first, whichever of the
     // two windows has the focus.
-    if (!ResultWindowKey(*event) && !RunKey(kMainKeys, *event))
+    if (!frmResult::TakeKey(*event) && !RunKey(kMainKeys, *event))
         QWidget::keyPressEvent(event);
 }
 
@@ -263,7 +266,7 @@ bool frmMain::focusNextPrevChild(bool next)
 void frmMain::Form_QueryUnload() { platform::EndProgram(); }
 void frmMain::imgExit_Click() { platform::EndProgram(); }
 
-void frmMain::lblChoose_Click(int Index) { PickCategory(std::int16_t(Index)); }
+void frmMain::lblChoose_Click(int Index) { ResultForm().Pick(std::int16_t(Index)); }
 void frmMain::imgFlash_Click(int Index) { lblChoose_Click(Index); }
 void frmMain::imgFlashRed_Click(int Index) { lblChoose_Click(Index); }
 
@@ -281,7 +284,7 @@ void frmMain::Label2_Click()
 
 void frmMain::imgWheel_Click()
 {
-    DismissResult();
+    ResultForm().Dismiss();
 }
 
 void frmMain::imgSpin_Click() { StartSpin(*this); }

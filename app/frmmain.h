@@ -3,8 +3,8 @@
 // and the four timers. Each handler is a short call into the subsystem that
 // does the work: the spin (spin.h), the presentation (result/present.h), the
 // selection dialog (reports/frmprint.h), the About window.
-#include "app/controls.h"
 #include "content/catalogue.h"
+#include "kit/controls.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,6 +1,7 @@
 #include "app/frmmain.h"
-#include "app/placement.h"
+#include "kit/placement.h"
 #include "packaging/installdirs.h"
+#include "platform/arguments.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
 #include "platform/session.h"

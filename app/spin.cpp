@@ -1,12 +1,11 @@
 #include "app/spin.h"
 
-#include "app/access.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "kit/keys.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
-#include "result/present.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +44,7 @@ void StartSpin(frmMain& main)
     SetEnabledKeepingFocus(main.imgSpin, false);
     main.lblSpin->setEnabled(false);
     gSpinHandedOver = false;
-    DismissResult();
+    ResultForm().Dismiss();
     gSpinTarget = DrawSpinTarget();
     main.tmrSpin.setInterval(kFastInterval);
     main.tmrSpin.start();
@@ -87,7 +86,7 @@ void StepFinishPhase(frmMain& main)
     if (gFinishPosition >= gSpinTarget) {
         // The light stands on the target. Whatever the presentation manages,
         // the spin ends here.
-        PresentCategory(gSpinTarget, PresentSetting::SpinEnd);
+        ResultForm().ShowSpinEnd(gSpinTarget);
         main.tmrFinish.stop();
         SetEnabledKeepingFocus(main.imgSpin, true);
         main.lblSpin->setEnabled(true);

@@ -3,7 +3,7 @@
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/entry.h"
-#include "platform/desktop.h"
+#include "platform/arguments.h"
 
 Switches gSwitches;
 std::int16_t gSwitchCount = 0;

@@ -11,7 +11,6 @@
 #include "reports/report.h"
 #include "reports/search.h"
 #include "result/frmresult.h"
-#include "result/present.h"
 #include "rules/searchpattern.h"
 #include "rules/searchresults.h"
 
@@ -228,10 +227,10 @@ BENCHMARK(BM_WriteReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PresentCached(benchmark::State& state)
 {
     loadCategory(kProbe);
-    PresentCategory(kProbe, PresentSetting::DirectPick);
+    ResultForm().Pick(kProbe);
     bench::ShowAndWait(ResultForm());
     for (auto _ : state) {
-        PresentCategory(kProbe, PresentSetting::DirectPick);
+        ResultForm().Pick(kProbe);
         QCoreApplication::processEvents();
     }
 }
@@ -240,13 +239,13 @@ BENCHMARK(BM_PresentCached)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // The same when another category is in the cache, so its file is decoded.
 void BM_PresentUncached(benchmark::State& state)
 {
-    PresentCategory(kProbe, PresentSetting::DirectPick);
+    ResultForm().Pick(kProbe);
     bench::ShowAndWait(ResultForm());
     for (auto _ : state) {
         state.PauseTiming();
         loadCategory(kProbe + 1);
         state.ResumeTiming();
-        PresentCategory(kProbe, PresentSetting::DirectPick);
+        ResultForm().Pick(kProbe);
         QCoreApplication::processEvents();
     }
 }

@@ -3,7 +3,7 @@
 #include "app/frmmain.h"
 #include "bench/largecollection.h"
 #include "bench/shown.h"
-#include "platform/desktop.h"
+#include "platform/programfolder.h"
 #include "platform/services.h"
 
 #include <QApplication>

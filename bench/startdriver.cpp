@@ -8,10 +8,11 @@
 //                         the results window is shown (at once if nothing matched)
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/placement.h"
 #include "bench/shown.h"
+#include "kit/placement.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
+#include "platform/programfolder.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 

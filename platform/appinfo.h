@@ -1,8 +1,9 @@
 #pragma once
 // The program's name and version, its folder, and paths below that folder.
+#include "platform/version.h"
+
 #include <QString>
 
-inline constexpr char AppVersion[] = "2.50.1";
 inline constexpr char AppTitle[] = "Jestorama";
 
 // The program's folder, without a trailing separator. Set once at start-up.

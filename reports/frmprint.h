@@ -1,7 +1,7 @@
 #pragma once
 // The report and search selection dialog: one check box per stored category
 // with its count, "All", the action button, Return and the search text.
-#include "app/controls.h"
+#include "kit/controls.h"
 
 #include <QWidget>
 #include <array>

@@ -1,13 +1,13 @@
 #include "reports/frmsearch.h"
 
-#include "app/access.h"
-#include "app/controls.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/codepage.h"
 #include "content/format.h"
+#include "kit/controls.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
 #include "result/frmresult.h"
-#include "result/present.h"
 #include "rules/searchresults.h"
 
 #include <QApplication>

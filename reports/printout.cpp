@@ -3,6 +3,7 @@
 #include "platform/appinfo.h"
 #include "platform/printing.h"
 #include "platform/programplace.h"
+#include "platform/replaceable.h"
 #include "platform/services.h"
 #include "reports/pages.h"
 #include "reports/report.h"
@@ -21,6 +22,9 @@ namespace {
 
 // A print that takes longer than this shows its progress.
 constexpr int kShowProgressAfterMs = 500;
+struct ProgressDelay {
+    using Signature = int();
+};
 // The longest stretch of laying out between two turns of the event loop.
 constexpr int kSliceMs = 20;
 // A large report file is read in pieces of this size, for the same reason.
@@ -57,6 +61,14 @@ void drawRows(QPainter& painter, const QStringList& rows, const QFontMetricsF& m
 
 } // namespace
 
+int ProgressDelayMs()
+{
+    const auto& delay = platform::Replacement<ProgressDelay>();
+    return delay ? delay() : kShowProgressAfterMs;
+}
+
+void SetProgressDelay(std::function<int()> delay) { platform::Replacement<ProgressDelay>() = std::move(delay); }
+
 QFont ReportFont()
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -81,7 +93,7 @@ bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent, QS
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setAutoReset(false);
     progress.setAutoClose(false);
-    progress.setMinimumDuration(kShowProgressAfterMs);
+    progress.setMinimumDuration(ProgressDelayMs());
     progress.setValue(0);
     // Until the dialog is up to block the other windows, their input waits.
     const auto goOn = [&progress] {

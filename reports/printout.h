@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QPrinter;
@@ -34,7 +35,7 @@ void KeepMinimumMargins(QPrinter& printer);
 // Prints the text file at path on printer: one printed row per line of the
 // file (empty ones included), lines wider than the page wrapped, only the
 // pages, copies and order chosen in the print dialog, margins of at least
-// kMinimumMarginMm. When the print takes more than about half a second, a
+// kMinimumMarginMm. When the print takes longer than ProgressDelayMs, a
 // modal dialog over parent shows the pages done with a Cancel button; events
 // are handled between pages. False when cancelled or on any read or printer
 // failure, and then no job reaches the printer; where the finished pages
@@ -42,6 +43,11 @@ void KeepMinimumMargins(QPrinter& printer);
 // could not take their place), handOnFailure (where given) says why.
 bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent = nullptr,
                      QString* handOnFailure = nullptr);
+
+// How long a print runs before its progress shows: half a second, or what a
+// test sets (an empty function restores the half second).
+int ProgressDelayMs();
+void SetProgressDelay(std::function<int()> delay);
 
 // The report of the given categories, in that order, as a print job named
 // "Jestorama Report": the print dialog over dialogParent, the report file in

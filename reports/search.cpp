@@ -2,8 +2,8 @@
 
 #include "app/forms.h"
 #include "app/frmmain.h"
-#include "app/layout.h"
-#include "app/placement.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "rules/searchresults.h"

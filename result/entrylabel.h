@@ -6,7 +6,7 @@
 //
 // Screen readers read the shown text only, labelled by the heading, so a
 // covered answer stays covered for them too.
-#include "app/controls.h"
+#include "kit/controls.h"
 
 #include <QPointer>
 

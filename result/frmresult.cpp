@@ -1,13 +1,17 @@
 #include "result/frmresult.h"
 
-#include "app/access.h"
-#include "app/announce.h"
-#include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "kit/announce.h"
+#include "kit/artwork.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
+#include "kit/readers.h"
+#include "platform/replaceable.h"
 #include "result/entrylabel.h"
 #include "result/present.h"
+#include "result/resultkeys.h"
 #include "rules/navigation.h"
 
 #include <QApplication>
@@ -16,6 +20,11 @@
 #include <QMouseEvent>
 
 namespace {
+
+constexpr int kInfoLineTimeoutMs = 2000;
+struct InfoLineTimeout {
+    using Signature = int();
+};
 
 // While a generated phrase is on show there is no entry to step, number or search.
 bool generatedOnShow() { return IsGeneratedCategory(gCurrentCategory); }
@@ -220,6 +229,14 @@ void frmResult::AnnounceEntry()
     Announce(this, lblHeading->text() + QStringLiteral(". ") + static_cast<EntryLabel*>(lblResult)->shownText());
 }
 
+void frmResult::Pick(std::int16_t category) { PickCategory(category); }
+
+void frmResult::ShowSpinEnd(std::int16_t category) { PresentCategory(category, PresentSetting::SpinEnd); }
+
+void frmResult::Dismiss() { DismissResult(); }
+
+bool frmResult::TakeKey(const QKeyEvent& event) { return ResultWindowKey(event); }
+
 void frmResult::Present(std::int16_t category, std::int16_t line)
 {
     PickCategory(category, line);
@@ -263,6 +280,17 @@ void frmResult::stepEntry(bool forward)
     AnnounceEntry();
 }
 
+int InfoLineTimeoutMs()
+{
+    const auto& period = platform::Replacement<InfoLineTimeout>();
+    return period ? period() : kInfoLineTimeoutMs;
+}
+
+void SetInfoLineTimeout(std::function<int()> period)
+{
+    platform::Replacement<InfoLineTimeout>() = std::move(period);
+}
+
 void frmResult::imgForward_Click() { stepEntry(true); }
 void frmResult::imgBackward_Click() { stepEntry(false); }
 
@@ -274,7 +302,7 @@ void frmResult::imgLeft_Click()
     // not keep the line up longer.
     QTimer& timeout = MainForm().tmrTimeout;
     if (!timeout.isActive())
-        timeout.start();
+        timeout.start(InfoLineTimeoutMs());
     lblInfo->show();
     lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
     Announce(this, lblInfo->text());

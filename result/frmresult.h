@@ -2,18 +2,21 @@
 // The borderless result window over the wheel: heading, the category's two
 // pictures, the entry text and a few small tools. Filled by the presentation
 // (present.h); its tools follow the rules in rules/navigation.h.
-#include "app/controls.h"
+#include "kit/controls.h"
 #include "rules/presentation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
+
 class QKeyEvent;
 
-// The result window's keys, which work from the main window too while the
-// result window shows; false when the key is not one of them.
-bool ResultWindowKey(const QKeyEvent& event);
+// How long the info line stays up once shown, in ms: two seconds, or what a
+// test sets (an empty function restores the two seconds).
+int InfoLineTimeoutMs();
+void SetInfoLineTimeout(std::function<int()> period);
 
 class frmResult : public QWidget {
     Q_OBJECT
@@ -28,6 +31,16 @@ public:
     void UncoverRiddle();
     // Tells a screen reader the heading and the entry now on show.
     void AnnounceEntry();
+    // The direct pick of a category on the wheel: the About window goes and
+    // the category is presented with a freshly seeded draw.
+    void Pick(std::int16_t category);
+    // Presents the category a spin stopped at, whatever it holds.
+    void ShowSpinEnd(std::int16_t category);
+    // Hides the window with its optional tools.
+    void Dismiss();
+    // The result window's keys, which work from the main window too while the
+    // result window shows; false when the key is not one of them.
+    static bool TakeKey(const QKeyEvent& event);
     // Presents the category at the given data line (an entry line, 5 up) and
     // brings the window forward with the keyboard focus: what opening a
     // search hit does.

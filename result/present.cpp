@@ -1,13 +1,13 @@
 #include "result/present.h"
 
-#include "app/access.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
-#include "app/layout.h"
-#include "app/placement.h"
 #include "content/catalogue.h"
 #include "content/format.h"
+#include "kit/keys.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
 

@@ -1,7 +1,7 @@
-// The result window's keys. They stand for the mouse actions on the window
-// and work from the main window too, while the result window shows.
-#include "app/access.h"
+#include "result/resultkeys.h"
+
 #include "app/forms.h"
+#include "kit/keys.h"
 #include "result/frmresult.h"
 
 namespace {

@@ -123,7 +123,7 @@ private slots:
         const int total = MainWindow::fixtureTotal();
         QCOMPARE(AboutForm().lblTotal->text(), QString::number(total));
         QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(total)));
-        QCOMPARE(AboutForm().lblHeading->text(), QStringLiteral("Jestorama 2.50.1"));
+        QCOMPARE(AboutForm().lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
         QVERIFY(AboutForm().isHidden());
     }
 
@@ -167,7 +167,7 @@ private slots:
         f.move(260, 120);
         QTest::mouseClick(f.Label2, Qt::LeftButton);
         QCOMPARE(about.lblTotal->text(), total);
-        QCOMPARE(about.lblHeading->text(), QStringLiteral("Jestorama 2.50.1"));
+        QCOMPARE(about.lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
         QCOMPARE(f.windowTitle(), caption);
         QCOMPARE(about.pos(), f.pos() + QPoint(Px(6800), -Px(200)));
     }

@@ -1,14 +1,14 @@
 // The program from the keyboard: every key leaves the same state as the mouse
 // action it stands for; the focus order and its mark; and what a screen
 // reader is given to read.
-#include "app/access.h"
-#include "app/artwork.h"
 #include "app/frmabout.h"
+#include "kit/artwork.h"
+#include "kit/readers.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "reports/search.h"
-#include "rules/searchresults.h"
 #include "result/entrylabel.h"
+#include "rules/searchresults.h"
 #include "spin/spindriver.h"
 #include "support/presentfixture.h"
 #include "support/urlcatcher.h"

@@ -1,7 +1,7 @@
-#include "app/artwork.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/entry.h"
+#include "kit/artwork.h"
 #include "support/cataloguetable.h"
 #include "support/mainfixture.h"
 #include "support/urlcatcher.h"
@@ -86,7 +86,7 @@ private slots:
     void captionEndsWithTheTotal()
     {
         MainWindow main;
-        QCOMPARE(main.form->windowTitle(), QStringLiteral("Jestorama v2.50.1 (%1)").arg(MainWindow::fixtureTotal()));
+        QCOMPARE(main.form->windowTitle(), QStringLiteral("Jestorama v%1 (%2)").arg(QLatin1String(JESTORAMA_VERSION)).arg(MainWindow::fixtureTotal()));
         // After start-up the cache holds the last stored category.
         QCOMPARE(gLoadedCategory, std::int16_t(35));
     }

@@ -1,8 +1,9 @@
 // The zoom factor: the one twips-to-pixels conversion, the start-up choice
 // from the screen and the frame, the user's JESTORAMA_ZOOM, and which
 // picture files serve a given zoom.
-#include "app/layout.h"
-#include "app/zoom.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
+#include "kit/zoom.h"
 
 #include <QtTest>
 

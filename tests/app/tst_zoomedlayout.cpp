@@ -5,7 +5,7 @@
 // and print pictures at the bottom edge) reach no further than that, scaled.
 #include "app/forms.h"
 #include "app/frmabout.h"
-#include "app/layout.h"
+#include "kit/layout.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "result/frmresult.h"
@@ -63,7 +63,11 @@ class TestZoomedLayout : public QObject {
 private slots:
     void controlsStayInside_data();
     void controlsStayInside();
-    void cleanup() { gZoom = gAboutZoom = 1.0; }
+    void cleanup()
+    {
+        SetWindowZoom(1.0);
+        SetAboutZoom(1.0);
+    }
 };
 
 void TestZoomedLayout::controlsStayInside_data()
@@ -78,7 +82,8 @@ void TestZoomedLayout::controlsStayInside()
 {
     QFETCH(double, z);
     const auto atOne = AllOverhangs();
-    gZoom = gAboutZoom = z;
+    SetWindowZoom(z);
+    SetAboutZoom(z);
     const auto atZ = AllOverhangs();
     for (const auto& [window, reaches] : atOne) {
         const std::vector<Reach>& zoomed = atZ.at(window);

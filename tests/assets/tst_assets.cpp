@@ -1,9 +1,9 @@
 // The pictures and the manual the build writes beside the program, and the
 // drawing code behind them.
-#include "app/artwork.h"
-#include "app/layout.h"
-#include "app/zoom.h"
 #include "content/catalogue.h"
+#include "kit/artwork.h"
+#include "kit/layout.h"
+#include "kit/zoom.h"
 #include "tools/assetmaker/assetmaker.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/icon.h"

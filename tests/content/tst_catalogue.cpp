@@ -1,5 +1,5 @@
-#include "app/layout.h"
 #include "content/catalogue.h"
+#include "kit/layout.h"
 #include "platform/appinfo.h"
 #include "support/cataloguetable.h"
 

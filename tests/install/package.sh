@@ -11,7 +11,7 @@ out=$2
 rm -rf "$out"
 mkdir -p "$out"
 cpack -G DEB -B "$out" --config "$build/CPackConfig.cmake" >"$out/cpack.log" 2>&1 || { cat "$out/cpack.log"; fail "cpack"; }
-deb=$out/jestorama_2.50.1_$(dpkg --print-architecture).deb
+deb=$out/jestorama_${JESTORAMA_VERSION:?the build sets JESTORAMA_VERSION}_$(dpkg --print-architecture).deb
 [[ -f $deb ]] || fail "no $(basename "$deb") in $out: $(ls "$out")"
 
 echo "--- files"
@@ -19,7 +19,7 @@ dpkg-deb -c "$deb"
 echo "--- control"
 dpkg-deb -f "$deb"
 [[ $(dpkg-deb -f "$deb" Package) == jestorama ]] || fail "package name"
-[[ $(dpkg-deb -f "$deb" Version) == 2.50.1 ]] || fail "version"
+[[ $(dpkg-deb -f "$deb" Version) == "$JESTORAMA_VERSION" ]] || fail "version"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
 # From the libraries the programs link, and the fonts they ask for.

@@ -10,7 +10,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/layout.sh"
 build=$1
-deb=$2/jestorama_2.50.1_$(dpkg --print-architecture).deb
+deb=$2/jestorama_${JESTORAMA_VERSION:?the build sets JESTORAMA_VERSION}_$(dpkg --print-architecture).deb
 
 if [[ $(id -u) -ne 0 || ${JESTORAMA_TEST_SYSTEM_INSTALL:-} != 1 ]]; then
   echo "SKIP: installs a package; runs as root with JESTORAMA_TEST_SYSTEM_INSTALL=1"
@@ -41,7 +41,7 @@ echo "installed: ${#owned[@]} paths"
 # offers only a PDF file, and no job reaches a real queue.
 chown nobody: "$home"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games LANG=C.UTF-8 \
+  env -i HOME="$home" PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games LANG=C.UTF-8 JESTORAMA_VERSION="$JESTORAMA_VERSION" \
   CUPS_SERVER=/nonexistent/cups.sock \
   bash "$here/report.sh" "$build" || fail "the installed program (above)"
 

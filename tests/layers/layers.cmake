@@ -1,15 +1,24 @@
-# Layers point down only: platform/ < content/, generators/ < rules/ < the
-# windows (app/, result/, reports/). Fails when a file of a lower layer
-# includes a header of a higher one. Run as: cmake -DSOURCE_DIR=... -P layers.cmake
+# Layers point down only: platform/ < content/, generators/ < rules/ < kit/
+# < the windows (app/, result/, reports/). Fails when a file of a lower layer
+# includes a header of a higher one, and when a window includes anything of
+# another window but its public header, the window's intents.
+# Run as: cmake -DSOURCE_DIR=... -P layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The folders each checked folder must not include from.
 set(windows app result reports)
-set(forbidden_platform content generators rules ${windows})
-set(forbidden_content rules ${windows})
-set(forbidden_generators rules ${windows})
-set(forbidden_rules ${windows})
-set(checked platform content generators rules)
+set(forbidden_platform content generators rules kit ${windows})
+set(forbidden_content rules kit ${windows})
+set(forbidden_generators rules kit ${windows})
+set(forbidden_rules kit ${windows})
+set(forbidden_kit ${windows})
+# The asset maker draws from the kit's tables, never from a window.
+set(forbidden_tools ${windows})
+set(checked platform content generators rules kit tools ${windows})
+
+# What one window may include of another: its public header (its intents)
+# and the accessors that reach it.
+set(window_headers app/forms.h app/frmmain.h app/frmabout.h result/frmresult.h reports/frmprint.h reports/frmsearch.h)
 
 # The top source folder a quoted or bracketed include names, or "" when it
 # lies outside the project (Qt and system headers). A quoted include is looked
@@ -24,9 +33,11 @@ function(included_folder file quote header out)
   cmake_path(NORMAL_PATH path)
   cmake_path(IS_PREFIX SOURCE_DIR "${path}" NORMALIZE inside)
   set(folder "")
+  set(${out}_header "" PARENT_SCOPE)
   if(inside)
     file(RELATIVE_PATH relative "${SOURCE_DIR}" "${path}")
     string(REGEX REPLACE "/.*" "" folder "${relative}")
+    set(${out}_header "${relative}" PARENT_SCOPE)
   endif()
   set(${out} "${folder}" PARENT_SCOPE)
 endfunction()
@@ -45,9 +56,13 @@ foreach(folder ${checked})
       math(EXPR include_count "${include_count} + 1")
       string(REGEX MATCH "include[ \t]*([\"<])([^\">]+)[\">]" _ "${line}")
       included_folder("${file}" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" target)
+      file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
       if(target IN_LIST forbidden_${folder})
-        file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
         message(SEND_ERROR "${shown}: ${folder}/ must not include from ${target}/: ${line}")
+        math(EXPR violations "${violations} + 1")
+      elseif(folder IN_LIST windows AND target IN_LIST windows AND NOT target STREQUAL folder
+             AND NOT target_header IN_LIST window_headers)
+        message(SEND_ERROR "${shown}: ${folder}/ may include only the public header of ${target}/: ${line}")
         math(EXPR violations "${violations} + 1")
       endif()
     endforeach()
@@ -58,6 +73,6 @@ if(include_count EQUAL 0)
   message(FATAL_ERROR "no include lines found: the check would pass on anything")
 endif()
 if(violations GREATER 0)
-  message(FATAL_ERROR "${violations} include(s) point up a layer")
+  message(FATAL_ERROR "${violations} include(s) point up a layer or into another window")
 endif()
-message(STATUS "layers hold: ${include_count} includes in ${checked}, none from a layer above")
+message(STATUS "layers hold: ${include_count} includes in ${checked}, none from a layer above or into another window")

@@ -1,7 +1,6 @@
 // Every kind of damaged or hostile input the program reads, with what the
 // user sees: the message (or none), whether the program ends, what the window
 // shows. No row may crash or hang, and none may change a file.
-#include "app/artwork.h"
 #include "app/frmabout.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
@@ -10,6 +9,7 @@
 #include "content/entry.h"
 #include "content/loader.h"
 #include "inputfixture.h"
+#include "kit/artwork.h"
 #include "platform/appinfo.h"
 #include "platform/session.h"
 #include "rules/entrynumber.h"

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -390,11 +391,14 @@ private slots:
         QVERIFY(measured > 1000);
     }
 
-    // A print of thousands of pages: the progress dialog comes up, blocks
-    // the other windows, the event loop runs between pages, and Cancel stops
-    // the print with nothing printed and the earlier PDF file as it was.
+    // A print of thousands of pages, with the progress told to show at once:
+    // the progress dialog comes up, blocks the other windows, the event loop
+    // runs between pages, and Cancel stops the print with nothing printed and
+    // the earlier PDF file as it was.
     void longPrintShowsProgressAndCanBeCancelled()
     {
+        SetProgressDelay([] { return 0; });
+        const auto restoreDelay = qScopeGuard([] { SetProgressDelay(nullptr); });
         MainWindow main([](const AppFolder& app) {
             MainWindow::writeEveryCategory(app);
             for (const int n : {1, 2, 3, 4, 5})
@@ -408,18 +412,19 @@ private slots:
         QVERIFY(fixture::WriteBytes(out.filePath("report.pdf"), earlier));
         PrintToPdf printer(out.filePath("report.pdf"));
 
-        int ticks = 0;
-        int ticksWhenShown = -1;
+        // A zero-interval timer ticks once on every turn of the event loop:
+        // three turns with the dialog up show that the loop goes on running.
+        int ticksShown = 0;
+        bool cancelled = false;
         bool spinStarted = false;
         bool modal = false;
         QTimer ticker;
-        ticker.setInterval(5);
+        ticker.setInterval(0);
         connect(&ticker, &QTimer::timeout, this, [&] {
-            ++ticks;
             auto* progress = PrintForm().findChild<QProgressDialog*>();
-            if (ticksWhenShown >= 0 || !progress || !progress->isVisible())
+            if (cancelled || !progress || !progress->isVisible() || ++ticksShown < 3)
                 return;
-            ticksWhenShown = ticks;
+            cancelled = true;
             modal = QApplication::activeModalWidget() == progress;
             // A click on SPIN as the window system delivers it.
             frmMain& form = *main.form;
@@ -432,8 +437,7 @@ private slots:
         printReport(main, {frmPrint::kAll});
         ticker.stop();
 
-        QVERIFY2(ticksWhenShown >= 0, "the progress dialog never showed");
-        QVERIFY(ticksWhenShown >= 3);
+        QVERIFY2(cancelled, "the progress dialog never showed, or the event loop stopped under it");
         QVERIFY(modal);
         QVERIFY(!spinStarted);
         QVERIFY(!PrintForm().findChild<QProgressDialog*>());

@@ -2,12 +2,12 @@
 // program chooses on a small screen: the whole entry at the direct pick's
 // height, a riddle's question alone at the covered height and the whole
 // riddle once uncovered.
-#include "app/layout.h"
 #include "content/catalogue.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/entry.h"
 #include "content/format.h"
+#include "kit/twips.h"
 #include "result/entrylabel.h"
 #include "result/frmresult.h"
 
@@ -19,7 +19,7 @@ class TestEntryFit : public QObject {
 private slots:
     void everyEntryFits_data();
     void everyEntryFits();
-    void cleanup() { gZoom = 1.0; }
+    void cleanup() { SetWindowZoom(1.0); }
 };
 
 void TestEntryFit::everyEntryFits_data()
@@ -36,7 +36,7 @@ void TestEntryFit::everyEntryFits()
 {
     QFETCH(double, z);
     QFETCH(int, category);
-    gZoom = z;
+    SetWindowZoom(z);
     frmResult form(nullptr);
     auto* label = static_cast<EntryLabel*>(form.lblResult);
     const QString path = QStringLiteral(JESTORAMA_BUILD_DIR "/data/cat%1.dat").arg(category);

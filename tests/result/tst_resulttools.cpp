@@ -1,10 +1,11 @@
 // The result window: layout, tool reset, arrows, info line, entry number and
 // search tools, copy, close, and the main window's two timers that serve it.
 #include "content/loader.h"
-#include "platform/desktop.h"
+#include "platform/cursor.h"
 #include "support/presentfixture.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QtTest>
 
 using fixture::DrawOf;
@@ -298,14 +299,18 @@ private slots:
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(31);
         frmResult& result = ResultForm();
-        QCOMPARE(main.form->tmrTimeout.interval(), 2000);
+        QCOMPARE(InfoLineTimeoutMs(), 2000);
         QVERIFY(!main.form->tmrTimeout.isActive());
 
+        // The line stays up for the time the test sets: here until the next
+        // turn of the event loop.
+        SetInfoLineTimeout([] { return 0; });
+        const auto restorePeriod = qScopeGuard([] { SetInfoLineTimeout(nullptr); });
         click(result.imgLeft);
         QVERIFY(!result.lblInfo->isHidden());
         QCOMPARE(result.lblInfo->text(), QStringLiteral("Wise Words 1 out of 104"));
         QVERIFY(main.form->tmrTimeout.isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(result.lblInfo->isHidden(), 10000);
+        QTRY_VERIFY(result.lblInfo->isHidden());
         QVERIFY(!main.form->tmrTimeout.isActive());
 
         // After a go-to the line reports the entry gone to, and the arrows go on from it.
@@ -378,19 +383,22 @@ private slots:
         QCOMPARE(result.lblInfo->text(), QString::fromLatin1(heading) + QStringLiteral(" 1 out of 6"));
     }
 
-    // A second click while the line shows does not start the two seconds again.
+    // A second click while the line shows does not start the time-out again:
+    // the period is asked for once, and the line goes at the first one's end.
     void infoLineNotProlonged()
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
         main.form->lblChoose_Click(4);
         frmResult& result = ResultForm();
+        int asked = 0;
+        SetInfoLineTimeout([&asked] { return ++asked == 1 ? 0 : 24 * 3600 * 1000; });
+        const auto restorePeriod = qScopeGuard([] { SetInfoLineTimeout(nullptr); });
         result.imgLeft_Click();
-        QTest::qWait(300);
-        QVERIFY(main.form->tmrTimeout.isActive());
-        const int before = main.form->tmrTimeout.remainingTime();
         result.imgLeft_Click();
-        QVERIFY(main.form->tmrTimeout.remainingTime() <= before);
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(result.lblInfo->isHidden());
+        QVERIFY(!main.form->tmrTimeout.isActive());
     }
 
     void goTo_data()

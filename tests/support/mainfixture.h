@@ -2,7 +2,9 @@
 // A started main window over a fixture program folder, for window tests.
 #include "app/frmmain.h"
 #include "content/catalogue.h"
-#include "platform/desktop.h"
+#include "platform/arguments.h"
+#include "platform/cursor.h"
+#include "platform/programfolder.h"
 #include "support/fixture.h"
 
 #include <functional>

@@ -5,10 +5,10 @@
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
-#include "app/layout.h"
-#include "app/placement.h"
-#include "platform/desktop.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
 #include "platform/frame.h"
+#include "platform/programfolder.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "result/frmresult.h"
@@ -82,7 +82,7 @@ void TestScreenFit::initTestCase()
     ChooseWindowZoom();
     const QMargins frame = platform::ExpectedFrameMargins();
     qInfo("screen %s, frame %d %d %d %d, zoom %.4f, About zoom %.4f", qPrintable(Describe(area_)), frame.left(),
-          frame.top(), frame.right(), frame.bottom(), gZoom, gAboutZoom);
+          frame.top(), frame.right(), frame.bottom(), WindowZoom(), AboutZoom());
     main_ = std::make_unique<frmMain>();
     main_->Form_Load();
     main_->show();
@@ -105,7 +105,7 @@ void TestScreenFit::mainWindowCentredInside()
     QVERIFY2(qAbs(frame.center().x() - area_.center().x()) <= 1 && qAbs(frame.center().y() - area_.center().y()) <= 1,
              qPrintable(QStringLiteral("frame %1 in %2").arg(Describe(frame), Describe(area_))));
     // The zoom is the largest that fits: the frame takes the whole height or width.
-    if (gZoom < 1.0)
+    if (WindowZoom() < 1.0)
         QVERIFY2(area_.height() - frame.height() <= 1 || area_.width() - frame.width() <= 1,
                  qPrintable(QStringLiteral("frame %1 in %2").arg(Describe(frame), Describe(area_))));
     else
@@ -119,7 +119,7 @@ void TestScreenFit::aboutInside()
     QVERIFY(about.isVisible());
     QVERIFY(WaitForFrame(&about));
     verifyInside(&about);
-    QCOMPARE(about.size(), ToPixels({0, 0, kAboutWidth, kAboutHeight}, gAboutZoom).size());
+    QCOMPARE(about.size(), ToPixels({0, 0, kAboutWidth, kAboutHeight}, AboutZoom()).size());
     // A row caption hides it again, clicked where it is drawn.
     ClickAt(about.Label1[1]);
     QVERIFY(!about.isVisible());

@@ -40,12 +40,13 @@ collectionTotal() {
 }
 
 # Waits for the main window of the program PID and checks that its caption
-# ends with the total; prints the window's id.  Usage: waitForMainWindow PID TOTAL
+# ends with the total; prints the window's id.  The build gives the version
+# in JESTORAMA_VERSION.  Usage: waitForMainWindow PID TOTAL
 waitForMainWindow() {
-  local window title
-  window=$(waitForWindow "$1" '^Jestorama v2\.50\.1 \([0-9]+\)$')
+  local window title version=${JESTORAMA_VERSION:?the build sets JESTORAMA_VERSION}
+  window=$(waitForWindow "$1" "^Jestorama v${version//./\\.} \\([0-9]+\\)\$")
   title=$(xdotool getwindowname "$window")
-  [[ $title == "Jestorama v2.50.1 ($2)" ]] || fail "caption '$title', expected total $2"
+  [[ $title == "Jestorama v$version ($2)" ]] || fail "caption '$title', expected total $2"
   echo "$window"
 }
 

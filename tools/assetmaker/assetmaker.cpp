@@ -1,9 +1,9 @@
 #include "tools/assetmaker/assetmaker.h"
 
-#include "app/artwork.h"
-#include "app/layout.h"
-#include "app/zoom.h"
 #include "content/catalogue.h"
+#include "kit/artwork.h"
+#include "kit/layout.h"
+#include "kit/zoom.h"
 #include "tools/assetmaker/drawkit.h"
 #include "tools/assetmaker/gifwriter.h"
 #include "tools/assetmaker/icon.h"

@@ -1,6 +1,6 @@
 #include "tools/assetmaker/pictures.h"
 
-#include "app/layout.h"
+#include "kit/layout.h"
 #include "tools/assetmaker/drawkit.h"
 
 #include <QPainterPath>

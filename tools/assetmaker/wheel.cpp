@@ -1,7 +1,7 @@
 #include "tools/assetmaker/wheel.h"
 
-#include "app/layout.h"
 #include "content/catalogue.h"
+#include "kit/layout.h"
 #include "tools/assetmaker/drawkit.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 // The few control kinds the windows are built from. Labels and images are
 // QLabels that report clicks; everything is placed from twips tables.
-#include "app/layout.h"
+#include "kit/twips.h"
 
 #include <QLabel>
 
@@ -19,7 +19,7 @@ signals:
     void clicked();
 
 protected:
-    // Over the picture or text: the keyboard focus mark (access.h).
+    // Over the picture or text: the keyboard focus mark (keys.h).
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

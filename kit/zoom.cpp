@@ -1,8 +1,18 @@
-#include "app/zoom.h"
+#include "kit/zoom.h"
 
-#include "app/layout.h"
+#include "kit/layout.h"
 
 #include <algorithm>
+
+namespace {
+double gZoom = 1.0;
+double gAboutZoom = 1.0;
+} // namespace
+
+double WindowZoom() { return gZoom; }
+void SetWindowZoom(double z) { gZoom = z; }
+double AboutZoom() { return gAboutZoom; }
+void SetAboutZoom(double z) { gAboutZoom = z; }
 
 std::optional<double> ParseZoomOverride(const QByteArray& text)
 {
@@ -47,20 +57,3 @@ QString TwiceSizeName(const QString& relativePicture)
 }
 
 bool UseTwiceSize(double devicePixelRatio, double zoom) { return devicePixelRatio * zoom > 1.0; }
-
-QRect MovedInside(const QRect& frame, const QRect& area)
-{
-    // Along one axis: the nearest start that keeps [start, start + length) inside.
-    const auto nearest = [](int start, int length, int areaStart, int areaLength) {
-        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-    };
-    return QRect(QPoint(nearest(frame.left(), frame.width(), area.left(), area.width()),
-                        nearest(frame.top(), frame.height(), area.top(), area.height())),
-                 frame.size());
-}
-
-QPoint CentredIn(const QSize& frame, const QRect& area)
-{
-    return QPoint(area.left() + int((area.width() - frame.width()) / 2.0),
-                  area.top() + int((area.height() - frame.height()) / 2.0));
-}

@@ -1,30 +1,17 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The keyboard and screen-reader side of the windows' clickable pictures and
-// labels: which of them a reader meets as buttons, which Tab reaches, the mark
-// round the control that has the keyboard focus, and the key tables.
+// The keyboard side of the windows: the mark round the control that has the
+// keyboard focus, keeping the focus on the window when its control goes, and
+// the windows' key tables.
 #include <QKeyCombination>
-#include <QString>
 #include <span>
 
-class ClickLabel;
 class QKeyEvent;
-class QLabel;
 class QWidget;
 
-// A clickable picture or label becomes a button: a reader meets it by name
-// with a Press action, and Tab reaches it when inTabChain. The description
-// defaults to the control's tooltip. Space and Enter press it through the
-// window's key table (ClickFocused).
-void MakeKeyButton(ClickLabel* control, const QString& name, bool inTabChain = true);
-// Left out of what a reader lists: the control repeats another one.
-void HideFromReaders(QWidget* control);
-// A container a reader meets as a plain pane around its controls.
-void ReadAsPane(QWidget* container);
-// A caption and the value beside it read as one line, "Jokes: 57"; the
-// value itself is left out of what a reader lists.
-void ReadWithValue(QLabel* caption, QLabel* value);
-// The line a caption and its value read as.
-QString CaptionAndValue(const QString& caption, const QString& value);
+// From now on key presses show the focus mark and mouse presses hide it.
+void WatchFocusMarks();
 
 // Presses the window's focused control, if it is a clickable picture or label
 // that is a button; false when there is none.

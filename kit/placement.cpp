@@ -1,8 +1,9 @@
-#include "app/placement.h"
+#include "kit/placement.h"
 
-#include "app/controls.h"
-#include "app/layout.h"
-#include "app/zoom.h"
+#include "kit/controls.h"
+#include "kit/layout.h"
+#include "kit/placement.h"
+#include "kit/zoom.h"
 #include "platform/frame.h"
 
 #include <QEvent>
@@ -97,8 +98,8 @@ void Place(QWidget* window, Rule rule)
 void ChooseWindowZoom()
 {
     const QSize area = PrimaryArea().size();
-    gZoom = ChooseZoom(qgetenv("JESTORAMA_ZOOM"), announcedFrame(), area);
-    gAboutZoom = FitZoom(QSize(kAboutWidth, kAboutHeight), announcedFrame(), area, gZoom);
+    SetWindowZoom(ChooseZoom(qgetenv("JESTORAMA_ZOOM"), announcedFrame(), area));
+    SetAboutZoom(FitZoom(QSize(kAboutWidth, kAboutHeight), announcedFrame(), area, WindowZoom()));
     ApplyZoomToStyle();
 }
 

@@ -1,4 +1,4 @@
-#include "app/announce.h"
+#include "kit/announce.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,7 +1,7 @@
-#include "app/controls.h"
+#include "kit/controls.h"
 
-#include "app/access.h"
-#include "app/zoom.h"
+#include "kit/keys.h"
+#include "kit/zoom.h"
 #include "platform/appinfo.h"
 
 #include <QApplication>
@@ -73,7 +73,7 @@ QPixmap PictureFile(const QString& relativePicture)
     // layout pixel covers more than one device pixel.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QImage image;
-    if (UseTwiceSize(ratio, gZoom) && image.load(AppFilePath(TwiceSizeName(relativePicture))))
+    if (UseTwiceSize(ratio, WindowZoom()) && image.load(AppFilePath(TwiceSizeName(relativePicture))))
         image.setDevicePixelRatio(2);
     else if (image.load(AppFilePath(relativePicture)))
         image.setDevicePixelRatio(1);
@@ -111,7 +111,7 @@ QFont ComicFont(double points, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Noto Color Emoji")});
-    font.setPointSizeF(points * gZoom);
+    font.setPointSizeF(points * WindowZoom());
     font.setBold(bold);
     return font;
 }
@@ -123,7 +123,7 @@ QFont SansFont(double points, bool bold, bool italic)
     // captions laid out for it fit their labels.
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
                       QStringLiteral("DejaVu Sans")});
-    font.setPointSizeF(points * gZoom);
+    font.setPointSizeF(points * WindowZoom());
     font.setBold(bold);
     font.setItalic(italic);
     return font;
@@ -162,6 +162,6 @@ private:
 
 void ApplyZoomToStyle()
 {
-    if (gZoom != 1.0)
-        QApplication::setStyle(new ZoomedStyle(gZoom));
+    if (WindowZoom() != 1.0)
+        QApplication::setStyle(new ZoomedStyle(WindowZoom()));
 }

@@ -5,10 +5,31 @@
 // it through JESTORAMA_ZOOM) and stays fixed for the whole run.
 #include <QByteArray>
 #include <QMargins>
-#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
+
+// The windows' zoom factor z, set once at start-up before any window is
+// built (placement.h); 1 gives the layout's own pixels.
+double WindowZoom();
+void SetWindowZoom(double z);
+// The About window is taller than the main window: where it does not fit at
+// z it has a factor of its own, the largest below z at which it does.
+double AboutZoom();
+void SetAboutZoom(double z);
+
+// A window that must be smaller than the others (the tall About window on a
+// low screen) is built, and later given its pictures, under its own factor.
+class ZoomScope {
+public:
+    explicit ZoomScope(double z) : saved_(WindowZoom()) { SetWindowZoom(z); }
+    ~ZoomScope() { SetWindowZoom(saved_); }
+    ZoomScope(const ZoomScope&) = delete;
+    ZoomScope& operator=(const ZoomScope&) = delete;
+
+private:
+    double saved_;
+};
 
 // The range of factors the user may set, and the smallest the program
 // chooses on its own: below it the wheel's names are no longer legible.
@@ -36,10 +57,3 @@ QString TwiceSizeName(const QString& relativePicture);
 // The twice-size picture is the sharper source where a pixel of the layout
 // covers more than one device pixel.
 bool UseTwiceSize(double devicePixelRatio, double zoom);
-
-// Where a window's frame goes when its rule would put it at `frame`: moved
-// the least distance that puts it wholly inside `area`. A frame larger than
-// the area keeps its top left corner (and so its title bar) inside.
-QRect MovedInside(const QRect& frame, const QRect& area);
-// The top left corner that centres a frame of `frame` size in `area`.
-QPoint CentredIn(const QSize& frame, const QRect& area);

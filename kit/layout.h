@@ -1,65 +1,16 @@
 #pragma once
-// Window geometry, in twips (1/1440 inch) as the layouts are drawn, and the
-// one conversion to logical pixels.
+// The twips tables the windows and the asset maker share: the wheel's
+// positions, the main window's pictures, where the other windows open and the
+// sizes of the pictures drawn for them.
 #include "content/catalogue.h"
+#include "kit/twips.h"
 
-#include <QRect>
 #include <array>
 
 // Colours the windows and the pictures drawn for them share, as QRgb values
 // (plain numbers here, so this header needs no Qt Gui).
 inline constexpr unsigned int kMainBackdrop = 0xff1c1640; // the main window beyond the wheel picture
 inline constexpr unsigned int kResultCyan = 0xffc0ffff;   // the result window, its pictures' backgrounds
-
-inline constexpr int kTwipsPerPixel = 15;
-
-// The one conversion from twips to logical pixels, at zoom factor z: rounded
-// to nearest, negative values alike (15 twips never end in a half pixel at z = 1).
-constexpr int TwipsToPixels(int twips, double z)
-{
-    const double pixels = twips * z / kTwipsPerPixel;
-    return pixels >= 0 ? static_cast<int>(pixels + 0.5) : -static_cast<int>(-pixels + 0.5);
-}
-
-// The zoom factor z of the windows (app/zoom.h chooses it). Set once at
-// start-up, before any window is built; 1 gives the layout's own pixels.
-inline double gZoom = 1.0;
-// The About window is taller than the main window: where it does not fit at
-// z it has a factor of its own, the largest below z at which it does.
-inline double gAboutZoom = 1.0;
-
-// A window that must be smaller than the others (the tall About window on a
-// low screen) is built, and later given its pictures, under its own factor.
-class ZoomScope {
-public:
-    explicit ZoomScope(double z) : saved_(gZoom) { gZoom = z; }
-    ~ZoomScope() { gZoom = saved_; }
-    ZoomScope(const ZoomScope&) = delete;
-    ZoomScope& operator=(const ZoomScope&) = delete;
-
-private:
-    double saved_;
-};
-
-// Window geometry at the windows' zoom.
-inline int Px(int twips) { return TwipsToPixels(twips, gZoom); }
-// The layout's own pixels (z = 1): the sizes the pictures are drawn at.
-constexpr int DesignPx(int twips) { return TwipsToPixels(twips, 1.0); }
-
-struct TwipsRect {
-    int left, top, width, height;
-};
-
-// A rectangle is converted edge by edge, so that controls that meet in twips
-// meet in pixels too, with neither overlap nor gap, at every zoom.
-inline QRect ToPixels(const TwipsRect& r, double z)
-{
-    const int left = TwipsToPixels(r.left, z), top = TwipsToPixels(r.top, z);
-    return QRect(left, top, TwipsToPixels(r.left + r.width, z) - left, TwipsToPixels(r.top + r.height, z) - top);
-}
-
-inline QRect ToPixels(const TwipsRect& r) { return ToPixels(r, gZoom); }
-inline QRect DesignPixels(const TwipsRect& r) { return ToPixels(r, 1.0); }
 
 // One row per wheel position (index 1 to 35; element 0 unused).
 struct WheelPosition {
@@ -129,10 +80,6 @@ inline constexpr TwipsRect kLblVersion{240, 240, 1005, 225};
 inline constexpr TwipsRect kLblSpin{930, 7500, 855, 420};
 
 // Where the other windows open, from the main window's top left corner.
-struct TwipsOffset {
-    int left, top;
-};
-inline QPoint ToPixels(const TwipsOffset& offset) { return QPoint(Px(offset.left), Px(offset.top)); }
 inline constexpr TwipsOffset kResultOffset{6700, 4850};    // over the middle of the wheel
 inline constexpr TwipsOffset kAboutOffset{6800, -200};
 inline constexpr TwipsOffset kSelectionOffset{7600, 3700}; // the report and search dialog
