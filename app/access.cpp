@@ -18,7 +18,9 @@ constexpr char kHiddenProperty[] = "jestoramaReaderHidden";
 constexpr char kFilterProperty[] = "jestoramaReaderFilter";
 constexpr char kValueProperty[] = "jestoramaReaderValue";
 
-bool gMarksShown = true;
+// Until the first key press the mouse is assumed: no mark at start-up.
+bool gMarksShown = false;
+constexpr char kRingName[] = "jestoramaFocusRing";
 QPointer<QWidget> gParked;
 
 // A clickable picture or label as a reader meets it: a button with Press.
@@ -114,13 +116,51 @@ QAccessibleInterface* readerFactory(const QString& classname, QObject* object)
     return nullptr;
 }
 
+// A ring laid over a window's standard control that has the focus. It lets
+// the mouse through and paints nothing else.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QLatin1String(kRingName));
+        HideFromReaders(this);
+        hide();
+        connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+    }
+
+    void follow()
+    {
+        QWidget* focus = QApplication::focusWidget();
+        const bool standard = focus && focus->window() == window() && focus->isVisible() &&
+                              !qobject_cast<ClickLabel*>(focus) && focus != window();
+        if (!standard || !gMarksShown) {
+            hide();
+            return;
+        }
+        constexpr int kMargin = 3;
+        setGeometry(QRect(focus->mapTo(window(), QPoint(0, 0)), focus->size()).adjusted(-kMargin, -kMargin, kMargin, kMargin));
+        raise();
+        show();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { PaintFocusMark(this); }
+};
+
 void showMarks(bool shown)
 {
     if (gMarksShown == shown)
         return;
     gMarksShown = shown;
-    if (QWidget* focus = QApplication::focusWidget())
+    if (QWidget* focus = QApplication::focusWidget()) {
         focus->update();
+        if (QWidget* ring = focus->window()->findChild<QWidget*>(QLatin1String(kRingName), Qt::FindDirectChildrenOnly))
+            static_cast<FocusRing*>(ring)->follow();
+    }
 }
 
 // Keys show the focus mark, the mouse hides it.
@@ -169,6 +209,12 @@ void MakeKeyButton(ClickLabel* control, const QString& name, bool inTabChain)
     // where the keys put it.
     control->setFocusPolicy(inTabChain ? Qt::TabFocus : Qt::NoFocus);
     renew(control);
+}
+
+void MarkStandardFocus(QWidget* window)
+{
+    installOnce();
+    new FocusRing(window);
 }
 
 void HideFromReaders(QWidget* control)
@@ -238,6 +284,15 @@ void SetEnabledKeepingFocus(QWidget* control, bool enabled)
         if (window->focusWidget() == window || !window->focusWidget())
             control->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void HideKeepingFocus(QWidget* control)
+{
+    QWidget* window = control->window();
+    QWidget* focus = window->focusWidget();
+    if (focus && (focus == control || control->isAncestorOf(focus)))
+        window->setFocus(Qt::OtherFocusReason);
+    control->hide();
 }
 
 QKeyCombination TableKey(const QKeyEvent& event)

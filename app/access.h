@@ -37,10 +37,20 @@ bool FocusMarksShown();
 // shows it.
 void PaintFocusMark(QWidget* control);
 
+// Draws the same mark round the window's standard controls (check boxes,
+// buttons, text boxes, lists) while they have the focus: the style's own
+// mark is too faint to find at a glance.
+void MarkStandardFocus(QWidget* window);
+
 // Disabling the focused control would throw the focus on to the next one;
 // this keeps it on the window instead and gives it back when the control is
 // enabled again, unless the user has moved it meanwhile.
 void SetEnabledKeepingFocus(QWidget* control, bool enabled);
+// Hides a control; when it or a control inside it holds its window's focus,
+// the focus goes to the window first. Qt would otherwise move it to the next
+// control, or leave it on the hidden one where there is none, and the keys
+// would work there unseen.
+void HideKeepingFocus(QWidget* control);
 
 // One row of a window's key table: the key and what it does, optionally only
 // while `when` holds.

@@ -20,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 #include <algorithm>
 #include <vector>
 
@@ -41,10 +42,8 @@ void stepCategoryFocus(int step)
 
 // The main window's keys. Space and Enter press the focused control.
 constexpr KeyBinding kMainKeys[] = {
-    {Qt::Key_F1, [] { MainForm().imgInstructions_Click(); }},
     {Qt::CTRL | Qt::Key_P, [] { MainForm().imgPrint_Click(); }},
     {Qt::CTRL | Qt::Key_F, [] { MainForm().imgSniff_Click(); }},
-    {Qt::CTRL | Qt::Key_Q, [] { MainForm().imgExit_Click(); }},
     {Qt::Key_Left, [] { stepCategoryFocus(-1); }},
     {Qt::Key_Up, [] { stepCategoryFocus(-1); }},
     {Qt::Key_Right, [] { stepCategoryFocus(1); }},
@@ -64,6 +63,7 @@ frmMain::frmMain() : QWidget(nullptr)
     buildControls();
     connectHandlers();
     setUpKeysAndReaders();
+    setUpProgramKeys();
 
     tmrSpin.setInterval(50);
     tmrFinish.setInterval(0);
@@ -157,6 +157,17 @@ void frmMain::setUpKeysAndReaders()
     imgSpin->setFocus(Qt::OtherFocusReason);
 }
 
+void frmMain::setUpProgramKeys()
+{
+    const auto add = [this](QKeyCombination key, void (frmMain::*handler)()) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    add(Qt::CTRL | Qt::Key_Q, &frmMain::imgExit_Click);
+    add(QKeyCombination(Qt::Key_F1), &frmMain::imgInstructions_Click);
+}
+
 void frmMain::loadPictures()
 {
     LoadPicture(imgWheel, kWheelPicture);
@@ -238,6 +249,15 @@ void frmMain::keyPressEvent(QKeyEvent* event)
     // two windows has the focus.
     if (!ResultWindowKey(*event) && !RunKey(kMainKeys, *event))
         QWidget::keyPressEvent(event);
+}
+
+// While a spin runs the focus waits on the window: Tab would carry it on to
+// Exit, where the next Enter or Space would end the program.
+bool frmMain::focusNextPrevChild(bool next)
+{
+    if (!imgSpin->isEnabled())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void frmMain::Form_QueryUnload() { platform::EndProgram(); }

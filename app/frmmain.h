@@ -65,11 +65,14 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildControls();
     // Names for readers, the Tab order and the first focus.
     void setUpKeysAndReaders();
+    // Ctrl+Q and F1, which work from every window of the program.
+    void setUpProgramKeys();
     void loadPictures();
     void connectHandlers();
     void centreOnScreen();

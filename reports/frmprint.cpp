@@ -64,7 +64,8 @@ std::int16_t CategoryCount(std::int16_t index)
     return ok ? count : 0;
 }
 
-frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
+// A dialog of the main window: the window manager keeps it above it.
+frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Dialog)
 {
     setWindowTitle(QStringLiteral("Print"));
     setFont(SansFont(8.25));
@@ -110,9 +111,11 @@ frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Window)
 
     txtSearch = new QLineEdit(this);
     Place(txtSearch, kSearchBox);
+    txtSearch->setAccessibleName(QStringLiteral("Search text"));
     txtSearch->installEventFilter(this);
 
     SetOuterHeight(kReportHeight);
+    MarkStandardFocus(this);
 }
 
 void frmPrint::SetOuterHeight(int twips)
@@ -180,8 +183,14 @@ bool frmPrint::eventFilter(QObject* watched, QEvent* event)
 
 void frmPrint::keyPressEvent(QKeyEvent* event)
 {
+    // Enter presses the focused button; on a category box it is the action,
+    // as a dialog's default button is.
     static constexpr KeyBinding keys[] = {
         {Qt::Key_Escape, [] { PrintForm().cmdCancel_Click(); }},
+        {Qt::Key_Return, [] { qobject_cast<QPushButton*>(PrintForm().focusWidget())->click(); },
+         [] { return qobject_cast<QPushButton*>(PrintForm().focusWidget()) != nullptr; }},
+        {Qt::Key_Return, [] { PrintForm().cmdPrint_Click(); },
+         [] { return qobject_cast<QCheckBox*>(PrintForm().focusWidget()) != nullptr; }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);

@@ -74,7 +74,8 @@ private:
 
 } // namespace
 
-frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
+// A dialog of the main window: the window manager keeps it above it.
+frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Dialog)
 {
     setWindowTitle(QStringLiteral("Search"));
     setFixedSize(Px(12585), Px(9030));
@@ -85,6 +86,7 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
     Place(txtSearch, {4425, 240, 3735, 375});
     // It only shows what was searched for; typing here would search nothing.
     txtSearch->setReadOnly(true);
+    txtSearch->setAccessibleName(QStringLiteral("Searched for"));
 
     searchLines = new SearchResultModel(this);
     lstSearch = new QListView(this);
@@ -96,11 +98,30 @@ frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Window)
     lstSearch->setSelectionMode(QAbstractItemView::SingleSelection);
     lstSearch->setModel(searchLines);
     lstSearch->setItemDelegate(new WholeLines(lstSearch, searchLines));
+    lstSearch->setAccessibleName(QStringLiteral("Search results"));
     connect(lstSearch, &QAbstractItemView::doubleClicked, this, &frmSearch::lstSearch_DblClick);
 
     cmdCancel = new QPushButton(QStringLiteral("Return"), this);
     Place(cmdCancel, {5865, 8400, 855, 255});
     connect(cmdCancel, &QPushButton::clicked, this, &frmSearch::cmdCancel_Click);
+    MarkStandardFocus(this);
+}
+
+void frmSearch::ShowHits()
+{
+    show();
+    raise();
+    activateWindow();
+    // The user came to read the hits: the keys start in the list, on its
+    // first hit the first time.
+    if (!lstSearch->currentIndex().isValid()) {
+        for (int row = 0; row < searchLines->rowCount(); ++row)
+            if (searchLines->source(row).line >= kFirstEntryLine) {
+                lstSearch->setCurrentIndex(searchLines->index(row));
+                break;
+            }
+    }
+    lstSearch->setFocus(Qt::OtherFocusReason);
 }
 
 void frmSearch::cmdCancel_Click()
@@ -117,17 +138,7 @@ void frmSearch::lstSearch_DblClick()
     const SearchResultModel::Source hit = searchLines->source(current.row());
     if (hit.line < kFirstEntryLine)
         return; // a category line
-    MainForm().lblChoose_Click(hit.category);
-    // Typed into the number box only where the pick presented the category.
-    frmResult& result = ResultForm();
-    if (!result.isVisible() || gCurrentCategory != hit.category)
-        return;
-    result.imgRight_Click();
-    result.txtEntry->setText(QString::number(hit.line - (kFirstEntryLine - 1)));
-    result.cmdViewIt_Click();
-    // Over this window, which may cover the place of the result window.
-    result.raise();
-    result.activateWindow();
+    ResultForm().Present(hit.category, hit.line);
 }
 
 void frmSearch::lstSearch_KeyPress(int KeyAscii)
@@ -142,6 +153,7 @@ void frmSearch::keyPressEvent(QKeyEvent* event)
     static constexpr KeyBinding keys[] = {
         {Qt::Key_Escape, [] { SearchForm().cmdCancel_Click(); }},
         {Qt::Key_Return, [] { SearchForm().lstSearch_KeyPress(13); }, [] { return SearchForm().lstSearch->hasFocus(); }},
+        {Qt::Key_Return, [] { SearchForm().cmdCancel_Click(); }, [] { return SearchForm().cmdCancel->hasFocus(); }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);

@@ -19,11 +19,12 @@ public:
     // The lines lstSearch shows, in the order they were added.
     SearchResultModel* searchLines = nullptr;
 
+    // Shows the window in front with the keys in the list.
+    void ShowHits();
     // Return: empties the list and hides the window.
     void cmdCancel_Click();
-    // A double click on a hit line presents that entry, as a pick of its
-    // category followed by its entry number typed into the number box;
-    // category lines do nothing.
+    // A double click on a hit line presents that entry in the result window,
+    // which takes the keys; category lines do nothing.
     void lstSearch_DblClick();
     // Enter (character code 13) in the list does the same.
     void lstSearch_KeyPress(int KeyAscii);

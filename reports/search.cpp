@@ -19,9 +19,6 @@ void SearchCategory(std::int16_t index, const QString& text)
     CategoryHits found = FindCategoryHits(index, text);
     results.searchLines->append(std::move(found.lines));
 
-    if (found.hits > 0) {
-        results.show();
-        results.raise();
-        results.activateWindow();
-    }
+    if (found.hits > 0)
+        results.ShowHits();
 }

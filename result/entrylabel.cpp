@@ -83,16 +83,6 @@ EntryLabel::EntryLabel(QWidget* parent, int coveredHeight) : ClickLabel(parent),
     Q_UNUSED(installed);
 }
 
-void EntryLabel::announce()
-{
-    const QString shown = shownText();
-    QAccessibleEvent renamed(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&renamed);
-    QAccessibleTextUpdateEvent updated(this, 0, announced_, shown);
-    QAccessible::updateAccessibility(&updated);
-    announced_ = shown;
-}
-
 QString EntryLabel::shownText() const
 {
     if (height() > coveredHeight_)

@@ -25,8 +25,6 @@ public:
     // The label that names this text for readers.
     void setHeading(QWidget* heading) { heading_ = heading; }
     QWidget* heading() const { return heading_; }
-    // Tells readers that the shown text is new, so they speak it.
-    void announce();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,5 +32,4 @@ protected:
 private:
     int coveredHeight_;
     QPointer<QWidget> heading_;
-    QString announced_;
 };

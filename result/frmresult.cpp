@@ -1,6 +1,7 @@
 #include "result/frmresult.h"
 
 #include "app/access.h"
+#include "app/announce.h"
 #include "app/artwork.h"
 #include "app/forms.h"
 #include "app/frmmain.h"
@@ -59,6 +60,9 @@ Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
 
 frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
+    // Between uses of its text boxes the keys rest on the window itself,
+    // where its key table works.
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Px(kResultWidth), Px(kResultHeight));
     FillBackground(this, kResultCyan);
     buildControls();
@@ -78,6 +82,8 @@ void frmResult::nameForReaders()
     picRiddle->setAccessibleDescription(QStringLiteral("Shows the answer"));
     // Named by the heading it shows.
     MakeKeyButton(lblHeading, QString(), false);
+    txtEntry->setAccessibleName(QStringLiteral("Item number"));
+    txtSearch->setAccessibleName(QStringLiteral("Search text"));
     // The background holds the controls; Escape does what its click does.
     ReadAsPane(picMain);
     static_cast<EntryLabel*>(lblResult)->setHeading(lblHeading);
@@ -162,8 +168,7 @@ bool frmResult::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtEntry && event->type() == QEvent::KeyPress) {
         // Escape closes the entry number box alone, not the window.
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            txtEntry->hide();
-            cmdViewIt->hide();
+            closeEntryNumber();
             return true;
         }
         const QString typed = static_cast<QKeyEvent*>(event)->text();
@@ -202,14 +207,28 @@ void frmResult::UncoverRiddle()
     if (!RiddleCovered())
         return;
     SetResultHeight(kResultRevealHeight);
-    AnnounceEntry();
+    // The question was said when it came; now the answer alone.
+    const QString shown = static_cast<EntryLabel*>(lblResult)->shownText();
+    const qsizetype lineBreak = shown.indexOf(QLatin1String("\r\n"));
+    Announce(this, lineBreak < 0 ? shown : shown.mid(lineBreak + 2));
 }
 
 // The window takes the heading as its name, so a reader names both.
 void frmResult::AnnounceEntry()
 {
     setAccessibleName(lblHeading->text());
-    static_cast<EntryLabel*>(lblResult)->announce();
+    Announce(this, lblHeading->text() + QStringLiteral(". ") + static_cast<EntryLabel*>(lblResult)->shownText());
+}
+
+void frmResult::Present(std::int16_t category, std::int16_t line)
+{
+    PickCategory(category, line);
+    if (!isVisible() || gCurrentCategory != category)
+        return;
+    // Over the window that asked, which may cover the result window's place.
+    raise();
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
 }
 
 bool frmResult::ShowPresentation(const Presentation& presentation)
@@ -258,6 +277,7 @@ void frmResult::imgLeft_Click()
         timeout.start();
     lblInfo->show();
     lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
+    Announce(this, lblInfo->text());
 }
 
 void frmResult::imgRight_Click()
@@ -279,8 +299,13 @@ void frmResult::cmdViewIt_Click()
         AnnounceEntry();
     }
     // The typed text stays in the hidden box until the tools open again.
-    txtEntry->hide();
-    cmdViewIt->hide();
+    closeEntryNumber();
+}
+
+void frmResult::closeEntryNumber()
+{
+    HideKeepingFocus(txtEntry);
+    HideKeepingFocus(cmdViewIt);
 }
 
 void frmResult::txtEntry_KeyPress(int KeyAscii)

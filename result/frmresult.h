@@ -28,6 +28,10 @@ public:
     void UncoverRiddle();
     // Tells a screen reader the heading and the entry now on show.
     void AnnounceEntry();
+    // Presents the category at the given data line (an entry line, 5 up) and
+    // brings the window forward with the keyboard focus: what opening a
+    // search hit does.
+    void Present(std::int16_t category, std::int16_t line);
     // Puts a presentation on the controls in the order of its steps. False
     // when a step fails (a picture or the entry line): the steps before it
     // stay done.
@@ -66,6 +70,8 @@ protected:
 
 private:
     void stepEntry(bool forward);
+    // Hides the entry number tools; the focus stays on the window.
+    void closeEntryNumber();
     void buildControls();
     void connectHandlers();
     void nameForReaders();

@@ -1,11 +1,13 @@
 #include "result/present.h"
 
+#include "app/access.h"
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "app/layout.h"
 #include "app/placement.h"
 #include "content/catalogue.h"
+#include "content/format.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
 
@@ -15,10 +17,12 @@ void ShowEntryLine(std::int16_t line)
         ResultForm().lblResult->setText(*caption);
 }
 
-void PresentCategory(std::int16_t category, PresentSetting setting)
+void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t line)
 {
     frmResult& form = ResultForm();
-    const std::optional<Presentation> presentation = PreparePresentation(category, setting);
+    std::optional<Presentation> presentation = PreparePresentation(category, setting);
+    if (presentation && !presentation->phrase && line >= kFirstEntryLine && line <= gCurrentCount)
+        presentation->line = gCurrentLine = line;
     // A failed step ends the presentation silently in either setting: the
     // window is neither moved nor shown.
     if (presentation && !form.ShowPresentation(*presentation))
@@ -46,18 +50,20 @@ void DismissResult()
 void ResetResultTools()
 {
     frmResult& form = ResultForm();
-    form.txtSearch->hide();
-    form.cmdSearch->hide();
-    form.txtEntry->hide();
-    form.cmdViewIt->hide();
+    // A text box that goes must not keep the window's focus: the keys would
+    // type into it unseen when the window is next active.
+    HideKeepingFocus(form.txtSearch);
+    HideKeepingFocus(form.cmdSearch);
+    HideKeepingFocus(form.txtEntry);
+    HideKeepingFocus(form.cmdViewIt);
     form.txtSearch->clear();
 }
 
-void PickCategory(std::int16_t category)
+void PickCategory(std::int16_t category, std::int16_t line)
 {
     frmAbout& about = AboutForm();
     if (about.isVisible())
         about.hide();
     platform::Randomize();
-    PresentCategory(category, PresentSetting::DirectPick);
+    PresentCategory(category, PresentSetting::DirectPick, line);
 }

@@ -5,12 +5,14 @@
 #include "rules/presentation.h"
 
 // Prepares the category's presentation, puts it on the result window, then
-// places the window over the wheel and shows it.
-void PresentCategory(std::int16_t category, PresentSetting setting);
+// places the window over the wheel and shows it. A stored category shows the
+// given entry line instead of a drawn one where it holds that line.
+void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t line = 0);
 
 // The direct pick of a category on the wheel: the About window goes, the
-// random generator is reseeded and the category presented.
-void PickCategory(std::int16_t category);
+// random generator is reseeded and the category presented (at the given
+// entry line, where there is one).
+void PickCategory(std::int16_t category, std::int16_t line = 0);
 
 // Puts the given line of the category on show into the entry label, in the
 // content mode's way. Does nothing while a generated category is on show.

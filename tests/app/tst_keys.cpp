@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListView>
+#include <QWindow>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -145,13 +147,18 @@ struct Program {
         frmMain& f = *main.form;
         if (name.startsWith("lblChoose"))
             return f.lblChoose[std::size_t(name.mid(9).toInt())];
+        frmResult& r = ResultForm();
         const std::map<QString, QWidget*> controls{
             {"imgSpin", f.imgSpin}, {"Label2", f.Label2}, {"imgInstructions", f.imgInstructions},
-            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit},
-            {"imgForward", ResultForm().imgForward}, {"imgBackward", ResultForm().imgBackward},
-            {"picMain", ResultForm().picMain}, {"lblResult", ResultForm().lblResult},
-            {"imgRight", ResultForm().imgRight}, {"imgLeft", ResultForm().imgLeft},
-            {"printReturn", PrintForm().cmdCancel}, {"searchReturn", SearchForm().cmdCancel},
+            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit}, {"imgWheel", f.imgWheel},
+            {"imgForward", r.imgForward}, {"imgBackward", r.imgBackward}, {"picMain", r.picMain},
+            {"lblResult", r.lblResult}, {"imgRight", r.imgRight}, {"imgLeft", r.imgLeft},
+            {"picRiddle", r.picRiddle}, {"cmdViewIt", r.cmdViewIt}, {"txtEntry", r.txtEntry},
+            {"lblHeading", r.lblHeading}, {"resultSearchText", r.txtSearch}, {"cmdSearch", r.cmdSearch},
+            {"printAction", PrintForm().cmdPrint}, {"printReturn", PrintForm().cmdCancel},
+            {"printSearchText", PrintForm().txtSearch}, {"printAll", PrintForm().chkItem[frmPrint::kAll]},
+            {"printJokes", PrintForm().chkItem[1]}, {"searchReturn", SearchForm().cmdCancel},
+            {"searchText", SearchForm().txtSearch}, {"searchList", SearchForm().lstSearch},
             {"imgAbout", AboutForm().imgAbout},
         };
         const auto found = controls.find(name);
@@ -231,10 +238,8 @@ private slots:
         QTest::newRow("Space on Search") << "start" << "main" << "imgSniff" << space << "imgSniff";
         QTest::newRow("Space on Print") << "start" << "main" << "imgPrint" << space << "imgPrint";
         QTest::newRow("Space on Exit") << "start" << "main" << "imgExit" << space << "imgExit";
-        QTest::newRow("F1") << "start" << "main" << "" << combined(Qt::Key_F1) << "imgInstructions";
         QTest::newRow("Ctrl+P") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_P) << "imgPrint";
         QTest::newRow("Ctrl+F") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_F) << "imgSniff";
-        QTest::newRow("Ctrl+Q") << "start" << "main" << "" << combined(Qt::CTRL | Qt::Key_Q) << "imgExit";
 
         // The result window's keys, from either window.
         for (const QString window : {"main", "result"}) {
@@ -261,6 +266,18 @@ private slots:
         QTest::newRow("Escape in the search results") << "results" << "search" << "" << combined(Qt::Key_Escape)
                                                       << "searchReturn";
         QTest::newRow("Escape in About") << "about" << "about" << "" << combined(Qt::Key_Escape) << "imgAbout";
+
+        // Ending the program and the manual work from every window, whatever it shows.
+        const std::pair<const char*, const char*> everyWindow[] = {
+            {"start", "main"}, {"joke", "main"}, {"joke", "result"}, {"riddle", "result"}, {"about", "about"},
+            {"report", "print"}, {"search", "print"}, {"results", "search"}};
+        for (const auto& [setup, window] : everyWindow) {
+            const QString where = QStringLiteral("%1 in %2: ").arg(QLatin1String(setup), QLatin1String(window));
+            QTest::newRow(qPrintable(where + "Ctrl+Q")) << setup << window << "" << combined(Qt::CTRL | Qt::Key_Q)
+                                                        << "imgExit";
+            QTest::newRow(qPrintable(where + "F1")) << setup << window << "" << combined(Qt::Key_F1)
+                                                    << "imgInstructions";
+        }
     }
     void keyActsAsTheMouse()
     {
@@ -367,7 +384,8 @@ private slots:
     }
 
     // A spin from the keys: SPIN keeps the focus, and Space during the spin
-    // does nothing, as a click on the locked SPIN does.
+    // does nothing, as a click on the locked SPIN does; nor do Tab and Enter,
+    // which would otherwise reach Exit.
     void spinFromTheKeys()
     {
         // A second spin would draw its target from the second value.
@@ -381,8 +399,14 @@ private slots:
                 target = gSpinTarget;
                 parkedOnWindow = f.focusWidget() == &f;
                 QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+                QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+                QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+                parkedOnWindow = parkedOnWindow && f.focusWidget() == &f;
+                QTest::keyClick(f.windowHandle(), Qt::Key_Return);
             });
         QVERIFY(parkedOnWindow);
+        QCOMPARE(program.main.recorder.endRequests, 0);
         QCOMPARE(target, std::int16_t(1));
         QCOMPARE(gSpinTarget, std::int16_t(1));
         QVERIFY(ResultForm().isVisible());
@@ -422,6 +446,112 @@ private slots:
         QTest::mouseClick(dialog.chkItem[10], Qt::LeftButton);
         QVERIFY(dialog.chkItem[10]->isChecked());
         QCOMPARE(dialog.focusWidget(), dialog.txtSearch);
+    }
+
+    // Every control a reader can meet has a name, and hidden controls never
+    // keep the focus: after a go-to, a cancelled go-to or a new pick the keys
+    // rest on the result window itself.
+    void readerNames_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const std::pair<const char*, const char*> named[] = {
+            {"imgSpin", "Spin the wheel"}, {"Label2", "About"}, {"imgInstructions", "Operator manual"},
+            {"imgSniff", "Find something"}, {"imgPrint", "Print"}, {"imgExit", "Exit"}, {"imgWheel", "Wheel"},
+            {"imgForward", "Next entry"}, {"imgBackward", "Previous entry"}, {"imgLeft", "Entry number"},
+            {"imgRight", "Go to entry"}, {"picRiddle", "Give up?"}, {"cmdViewIt", "View It"},
+            {"txtEntry", "Item number"}, {"lblHeading", "Riddles"}, {"resultSearchText", "Search text"},
+            {"cmdSearch", "Search"}, {"printReturn", "Return"}, {"printSearchText", "Search text"},
+            {"printAll", "All"}, {"printJokes", "Jokes"}, {"searchReturn", "Return"}, {"searchText", "Searched for"},
+            {"searchList", "Search results"}, {"imgAbout", "Close"}};
+        for (const auto& [control, name] : named)
+            QTest::newRow(control) << "riddle" << control << name;
+        QTest::newRow("printAction in report mode") << "report" << "printAction" << "Print";
+        QTest::newRow("printAction in search mode") << "search" << "printAction" << "Search";
+    }
+    void readerNames()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, control);
+        Program program;
+        program.setUp(setup);
+        QTEST(QAccessible::queryAccessibleInterface(program.control(control))->text(QAccessible::Name), "name");
+    }
+
+    void focusStaysOnAVisibleControl_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("line");
+        // The fixture's riddles are lines 5 to 7; a pick draws line 5.
+        QTest::newRow("go-to by Enter") << "^G 3 Enter" << 7;
+        QTest::newRow("cancelled go-to, then Space") << "^G 3 Escape Space" << 5;
+        QTest::newRow("go-to, then Right") << "^G 1 Enter Right" << 6;
+        QTest::newRow("go-to, a new pick, then typing") << "^G 2 Enter Pick 3 Enter" << 5;
+    }
+    void focusStaysOnAVisibleControl()
+    {
+        QFETCH(QString, keys);
+        Program program;
+        program.setUp("riddle");
+        frmResult& result = ResultForm();
+        QVERIFY(QTest::qWaitForWindowActive(program.main.form.get()));
+        const std::map<QString, QKeyCombination> named{
+            {"^G", Qt::CTRL | Qt::Key_G}, {"Enter", QKeyCombination(Qt::Key_Return)},
+            {"Escape", QKeyCombination(Qt::Key_Escape)}, {"Space", QKeyCombination(Qt::Key_Space)},
+            {"Right", QKeyCombination(Qt::Key_Right)}};
+        for (const QString& k : keys.split(' ')) {
+            if (k == "Pick") {
+                program.main.form->lblChoose_Click(17);
+                continue;
+            }
+            // To whatever has the focus now, as the keyboard sends it.
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+            QVERIFY(target);
+            if (named.count(k))
+                QTest::keyClick(target, named.at(k).key(), named.at(k).keyboardModifiers());
+            else
+                QTest::keyClicks(target, k);
+            // A window brought forward by the keys is active from here on.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QWidget* focus = result.focusWidget();
+            QVERIFY2(!focus || focus->isVisible(), qPrintable(QStringLiteral("%1 keeps the focus hidden after %2")
+                                                                  .arg(focus ? focus->metaObject()->className() : "", k)));
+        }
+        QTEST(int(gCurrentLine), "line");
+    }
+
+    // The dialogs: the results list takes the keys on its first hit, Enter
+    // on a category box runs the action, the focused control carries the mark,
+    // and both stay above the main window as its own windows.
+    void dialogsAtTheKeyboard()
+    {
+        Program program;
+        program.main.form->imgSniff_Click();
+        frmPrint& dialog = PrintForm();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.txtSearch, QStringLiteral("Q2"));
+        dialog.chkItem[17]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.chkItem[17], Qt::Key_Space);
+        QTest::keyClick(dialog.chkItem[17], Qt::Key_Return);
+        frmSearch& results = SearchForm();
+        QVERIFY(results.isVisible());
+        QCOMPARE(results.focusWidget(), results.lstSearch);
+        QCOMPARE(results.searchLines->source(results.lstSearch->currentIndex().row()).line, 6);
+
+        for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&results)}) {
+            QCOMPARE(window->windowType(), Qt::Dialog);
+            QCOMPARE(window->windowHandle()->transientParent(), program.main.form->windowHandle());
+        }
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.chkItem[9]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog.chkItem[9], Qt::Key_Shift);
+        auto* ring = dialog.findChild<QWidget*>(QStringLiteral("jestoramaFocusRing"));
+        QVERIFY(ring && ring->isVisible());
+        QVERIFY(ring->geometry().contains(dialog.chkItem[9]->geometry()));
+        QVERIFY(markPixels(ring) > 20);
     }
 
     // The main window as a reader lists it: the categories, SPIN and the

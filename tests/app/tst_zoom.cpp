@@ -19,6 +19,8 @@ private slots:
     void override();
     void fitsTheScreen_data();
     void fitsTheScreen();
+    void floorOnTinyScreens_data();
+    void floorOnTinyScreens();
     void movedInside_data();
     void movedInside();
     void twiceSizePictures_data();
@@ -153,6 +155,21 @@ void TestZoom::fitsTheScreen()
     }
     // A ceiling below the fit (the About window's factor never exceeds z) holds.
     QCOMPARE(FitZoom(main, frame, available, 0.6), std::min(0.6, z));
+}
+
+// Below half size the wheel's labels cannot be read: a screen too small for
+// that gets the floor, and the window manager lets the user move the window.
+void TestZoom::floorOnTinyScreens_data()
+{
+    QTest::addColumn<QSize>("available");
+    QTest::newRow("640x480") << QSize(640, 480);
+    QTest::newRow("320x240") << QSize(320, 240);
+}
+
+void TestZoom::floorOnTinyScreens()
+{
+    QFETCH(QSize, available);
+    QCOMPARE(FitZoom(QSize(kMainWidth, kMainHeight), QMargins(1, 27, 1, 5), available), kZoomMin);
 }
 
 void TestZoom::movedInside_data()

@@ -39,6 +39,23 @@ private slots:
     void synthCounts_data();
     void synthCounts();
 
+    // tst_datatool_random.cpp
+    void randomCommand_data();
+    void randomCommand();
+    void randomGenerated_data();
+    void randomGenerated();
+    void randomNameAndNumberAgree();
+    void randomKidsModeNeverMarked();
+    void randomShares_data();
+    void randomShares();
+
+    // tst_datatool_similar.cpp
+    void similarMeasure_data();
+    void similarMeasure();
+    void similarFindsRepeats_data();
+    void similarFindsRepeats();
+    void similarInputs();
+
     // tst_datatool_cli.cpp
     void noArguments();
     void unwritableStandardOutput();

@@ -29,7 +29,7 @@ void DataToolTest::noArguments()
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.startsWith("Usage: jestorama-data COMMAND"), run.err.constData());
-    for (const char* command : {"pack SOURCE OUT.dat", "unpack FILE.dat", "check [--kids-words LIST] PATH...", "import-fortune", "synth --count N"})
+    for (const char* command : {"pack SOURCE OUT.dat", "unpack FILE.dat", "check [--kids-words LIST] PATH...", "import-fortune", "synth --count N", "random [CATEGORY...]", "similar [--top N]"})
         QVERIFY2(run.err.contains(command), command);
 }
 
@@ -92,6 +92,10 @@ void DataToolTest::exitCodes_data()
     row("import with a heading beyond Windows-1252", {"import-fortune", "--heading", "\xE2\x98\x83", "{dir}/good.txt"}, 2,
         "jestorama-data: the heading's \"\xE2\x98\x83\" (U+2603) cannot be stored");
     row("import a missing file", {"import-fortune", "{dir}/none.txt"}, 1, "jestorama-data: {dir}/none.txt: no such file");
+    row("similar without paths", {"similar", "--top", "5"}, 2, "jestorama-data: similar needs at least one FOLDER or FILE");
+    row("similar with no pairs", {"similar", "--top", "0", "{dir}"}, 2, "jestorama-data: --top takes a number of pairs from 1 to");
+    row("similar on a missing file", {"similar", "{dir}/none.txt"}, 1, "jestorama-data: {dir}/none.txt: no such file or folder");
+    row("similar on a folder without categories", {"similar", "{dir}"}, 1, "jestorama-data: {dir}: no cat*.txt or cat*.dat files");
 }
 
 void DataToolTest::exitCodes()

@@ -6,7 +6,9 @@
 #include "support/fixture.h"
 
 #include <QtTest>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 class TestSpinDraw : public QObject {
     Q_OBJECT
@@ -43,6 +45,26 @@ private slots:
         qInfo("chi-square over %d draws: %.2f", kDraws, chiSquare);
         // The 0.1 % critical value for 34 degrees of freedom.
         QVERIFY2(chiSquare < 65.25, qPrintable(QStringLiteral("chi-square %1").arg(chiSquare)));
+    }
+
+    // The draw starts from a fresh seed: what was drawn before it makes no
+    // difference, only the clock's reading does.
+    void drawIsReseeded()
+    {
+        std::int64_t reading = 1'700'000'000'123'456'789;
+        platform::SetSeedClock([&reading] { return reading; });
+        std::vector<int> targets;
+        for (int before = 0; before < 10; ++before) {
+            for (int k = 0; k < before; ++k)
+                platform::Rnd();
+            targets.push_back(DrawSpinTarget());
+        }
+        reading += 1'000'003;
+        const int later = DrawSpinTarget();
+        platform::SetSeedClock({});
+        QCOMPARE(std::count(targets.begin(), targets.end(), targets.front()), 10);
+        // And another reading gives another seed (this one draws elsewhere).
+        QVERIFY(later != targets.front());
     }
 
     void drawOfFedValues_data()

@@ -243,7 +243,7 @@ KidsWords ParseKidsWords(const QByteArray& text)
     return words;
 }
 
-CheckTargets CollectCheckTargets(const QStringList& paths)
+CheckTargets CollectCheckTargets(const QStringList& paths, const QStringList& patterns)
 {
     CheckTargets targets;
     for (const QString& path : paths) {
@@ -251,9 +251,11 @@ CheckTargets CollectCheckTargets(const QStringList& paths)
         if (!info.exists()) {
             targets.errors.append(QStringLiteral("%1: no such file or folder").arg(path));
         } else if (info.isDir()) {
-            QStringList names = QDir(path).entryList({QStringLiteral("cat*.dat")}, QDir::Files);
+            QStringList names;
+            for (qsizetype i = 0; i < patterns.size() && names.isEmpty(); ++i)
+                names = QDir(path).entryList({patterns.at(i)}, QDir::Files);
             if (names.isEmpty()) {
-                targets.errors.append(QStringLiteral("%1: no cat*.dat files in the folder").arg(path));
+                targets.errors.append(QStringLiteral("%1: no %2 files in the folder").arg(path, patterns.join(QStringLiteral(" or "))));
                 continue;
             }
             std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {

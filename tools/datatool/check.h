@@ -67,7 +67,9 @@ struct CheckTargets {
     QStringList errors; // one line each: paths that are missing or hold no data files
 };
 
-// The files to check: a file path as given, a folder's every cat*.dat.
-CheckTargets CollectCheckTargets(const QStringList& paths);
+// The files to check: a file path as given, a folder's every cat*.dat. Given
+// other name patterns, a folder stands for the files of the first pattern
+// that it holds.
+CheckTargets CollectCheckTargets(const QStringList& paths, const QStringList& patterns = {QStringLiteral("cat*.dat")});
 
 } // namespace datatool

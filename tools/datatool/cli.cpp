@@ -2,12 +2,17 @@
 
 #include "content/catalogue.h"
 #include "content/datakey.h"
+#include "platform/programplace.h"
+#include "platform/random.h"
 #include "tools/datatool/check.h"
+#include "tools/datatool/draw.h"
 #include "tools/datatool/fileio.h"
 #include "tools/datatool/fortune.h"
+#include "tools/datatool/similar.h"
 #include "tools/datatool/source.h"
 #include "tools/datatool/synth.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -95,6 +100,20 @@ std::optional<qint64> parseNumber(const QString& text, qint64 low, qint64 high)
     if (!ok || value < low || value > high || text.trimmed() != text || text.startsWith(QLatin1Char('+')))
         return std::nullopt;
     return value;
+}
+
+constexpr int kDefaultSimilarPairs = 20;
+constexpr int kMaxSimilarPairs = 1000000;
+
+const QString kSeedUsage = QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615");
+
+std::optional<std::uint64_t> parseSeed(const QString& text)
+{
+    bool ok = false;
+    const std::uint64_t seed = text.toULongLong(&ok, 10);
+    if (!ok || text.startsWith(QLatin1Char('+')) || text.trimmed() != text)
+        return std::nullopt;
+    return seed;
 }
 
 // "FILE:LINE: MESSAGE", joined rather than substituted: a path or a message
@@ -277,11 +296,10 @@ int runSynth(const QStringList& args, Reporter& io)
         return io.usage(QStringLiteral("--count takes a number of entries from 1 to %1").arg(kMaxEntries));
     std::uint64_t seed = 1;
     if (a.values.contains(QStringLiteral("--seed"))) {
-        bool ok = false;
-        const QString text = a.values.value(QStringLiteral("--seed"));
-        seed = text.toULongLong(&ok, 10);
-        if (!ok || text.startsWith(QLatin1Char('+')) || text.trimmed() != text)
-            return io.usage(QStringLiteral("--seed takes a whole number from 0 to 18446744073709551615"));
+        const auto given = parseSeed(a.values.value(QStringLiteral("--seed")));
+        if (!given)
+            return io.usage(kSeedUsage);
+        seed = *given;
     }
     const QString& outPath = a.operands.at(0);
     const QString textPath = a.values.value(QStringLiteral("--text"));
@@ -300,13 +318,102 @@ int runSynth(const QStringList& args, Reporter& io)
     return kExitOk;
 }
 
+// The folder the program itself would read, or the one --data names.
+std::optional<QString> drawFolder(const Arguments& a, Reporter& io)
+{
+    if (a.values.contains(QStringLiteral("--data"))) {
+        const QString dir = a.values.value(QStringLiteral("--data"));
+        const auto folder = ProgramFolderOf(dir);
+        if (!folder)
+            io.note(QStringLiteral("%1: no data folder (give the folder that holds data/, or data/ itself)").arg(dir));
+        return folder;
+    }
+    const QString place = platform::RunningProgramPlace().folder;
+    const auto folder = ProgramFolderOf(place);
+    if (!folder)
+        io.note(QStringLiteral("no data folder found beside the program or in its install (%1); give --data DIR")
+                    .arg(QDir::toNativeSeparators(place)));
+    return folder;
+}
+
+int runRandom(const QStringList& args, Reporter& io)
+{
+    const Arguments a = parseArguments(args, {QStringLiteral("--data"), QStringLiteral("--seed")}, {QStringLiteral("--full")});
+    if (!a.error.isEmpty())
+        return io.usage(a.error);
+    std::optional<std::uint64_t> seed;
+    if (a.values.contains(QStringLiteral("--seed"))) {
+        seed = parseSeed(a.values.value(QStringLiteral("--seed")));
+        if (!seed)
+            return io.usage(kSeedUsage);
+    }
+    const auto folder = drawFolder(a, io);
+    if (!folder)
+        return kExitUsage;
+    if (seed)
+        SeedDraws(*seed);
+    else
+        platform::Randomize();
+
+    const EntryDrawer drawer(*folder, a.operands, a.flags.contains(QStringLiteral("--full")));
+    switch (drawer.failure()) {
+    case DrawFailure::None:
+        break;
+    case DrawFailure::NoData:
+    case DrawFailure::UnknownCategory:
+        io.note(drawer.error());
+        return kExitUsage;
+    case DrawFailure::Unavailable:
+        return io.fail(drawer.error());
+    }
+    const QString entry = drawer.draw();
+    if (entry.isEmpty())
+        return io.fail(QStringLiteral("the entry drawn could not be read"));
+    io.printLine(entry);
+    return kExitOk;
+}
+
+QString place(const SimilarEntry& entry)
+{
+    return entry.file + QLatin1Char(':') + QString::number(entry.line);
+}
+
+int runSimilar(const QStringList& args, Reporter& io)
+{
+    const Arguments a = parseArguments(args, {QStringLiteral("--top")}, {});
+    if (!a.error.isEmpty())
+        return io.usage(a.error);
+    if (a.operands.isEmpty())
+        return io.usage(QStringLiteral("similar needs at least one FOLDER or FILE"));
+    int top = kDefaultSimilarPairs;
+    if (a.values.contains(QStringLiteral("--top"))) {
+        const auto value = parseNumber(a.values.value(QStringLiteral("--top")), 1, kMaxSimilarPairs);
+        if (!value)
+            return io.usage(QStringLiteral("--top takes a number of pairs from 1 to %1").arg(kMaxSimilarPairs));
+        top = int(*value);
+    }
+    const SimilarInputs inputs = ReadSimilarInputs(a.operands);
+    for (const QString& error : inputs.errors)
+        io.note(error);
+    for (const SimilarPair& pair : FindSimilarPairs(inputs.entries, top)) {
+        const SimilarEntry& first = inputs.entries[pair.first];
+        const SimilarEntry& second = inputs.entries[pair.second];
+        io.printLine(QString::number(pair.score, 'f', 3) + QLatin1Char(' ') + place(first) + QLatin1Char(' ') + place(second)
+                     + QStringLiteral(" (") + pair.shared.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        io.printLine(QStringLiteral("    ") + first.text);
+        io.printLine(QStringLiteral("    ") + second.text);
+    }
+    return inputs.errors.isEmpty() ? kExitOk : kExitFailure;
+}
+
 } // namespace
 
 QString UsageText()
 {
     return QStringLiteral(
         "Usage: jestorama-data COMMAND ARGUMENTS\n"
-        "Packs, unpacks and lints Jestorama category data files.\n"
+        "Packs, unpacks and lints Jestorama category data files, draws entries from\n"
+        "them and finds entries that look alike.\n"
         "\n"
         "  pack SOURCE OUT.dat\n"
         "      Pack a collection source into a data file.\n"
@@ -337,6 +444,20 @@ QString UsageText()
         "      Write a synthetic category of N entries (1 to 32763) of 40 to 120\n"
         "      characters; the same N and seed (default 1) give the same bytes.\n"
         "      --text also writes the entries as UTF-8 text, one per line.\n"
+        "  random [CATEGORY...] [--full] [--seed N] [--data DIR]\n"
+        "      Print one random entry, its parts on separate lines, as the program\n"
+        "      would show it. CATEGORY is a number from 1 to 35 or a heading (any\n"
+        "      case); none means every stored category, each entry equally likely.\n"
+        "      Entries marked \"~\" only with --full. 29 and 30 draw from their\n"
+        "      generators. --seed repeats a draw; --data names the folder that holds\n"
+        "      data/ (or data/ itself) instead of the program's own.\n"
+        "  similar [--top N] FOLDER-OR-FILE...\n"
+        "      List the N pairs of entries (default 20) that share the most uncommon\n"
+        "      words, most alike first: the score (0 to 1), both places as FILE:LINE\n"
+        "      and the words they share, then the two entries. Takes collection\n"
+        "      sources (LINE as in the file) and data files (LINE as \"check\" counts);\n"
+        "      a folder stands for its cat*.txt, or else its cat*.dat. A reading aid\n"
+        "      for editors: it never fails because entries look alike.\n"
         "  --help\n"
         "      Show this text.\n"
         "\n"
@@ -346,7 +467,8 @@ QString UsageText()
         "splits it into display lines).\n"
         "\n"
         "Exit status: 0 done, 1 failure (bad input, problems found, output not\n"
-        "written), 2 usage error. Outputs are written to a temporary file and renamed\n"
+        "written, nothing to draw), 2 usage error (for random also an unknown\n"
+        "category or no data folder). Outputs are written to a temporary file and renamed\n"
         "into place: a failed run leaves existing files as they were.\n");
 }
 
@@ -371,6 +493,8 @@ int RunDataTool(const QStringList& args, QIODevice& out, QIODevice& err)
         {QStringLiteral("check"), runCheck},
         {QStringLiteral("import-fortune"), runImportFortune},
         {QStringLiteral("synth"), runSynth},
+        {QStringLiteral("random"), runRandom},
+        {QStringLiteral("similar"), runSimilar},
     };
     const auto runner = commands.constFind(command);
     if (runner == commands.cend())
