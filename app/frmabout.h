@@ -22,6 +22,8 @@ public:
     ClickLabel* lblNote = nullptr;
     ClickLabel* Label2 = nullptr;
     ClickLabel* lblSupport = nullptr;
+    // Under the support line: the licences the program may be shared under.
+    ClickLabel* lblLicence = nullptr;
     ClickLabel* lblCorpBS = nullptr;
     ClickLabel* lblQuillory = nullptr;
     ClickLabel* lblTotal = nullptr;
