@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The About window: the title with the version and each category's count.
 #include "content/catalogue.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a presentation shows, decided without a widget: the entry drawn (or
 // the phrase generated), its heading, pictures and label height, and the

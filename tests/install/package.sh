@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with cpack into PACKAGE_DIR, lists its files,
 # checks its control fields and layout, and runs lintian: no error or warning
 # allowed.

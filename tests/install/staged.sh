@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary DESTDIR with prefix /usr, checks that
 # every file is in its place and that the desktop's validators accept the
 # menu entry and the metadata, then moves the tree elsewhere and starts the
