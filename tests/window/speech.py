@@ -21,7 +21,9 @@ import sys
 import tempfile
 import time
 
-from atspitools import check, collection, failures, named, pump
+import pyatspi
+
+from atspitools import check, children, collection, descendants, failures, find_program, named, pump
 from journeys import Session, click, flat, typed, wait
 from journeys import key as press
 
@@ -134,12 +136,18 @@ def main():
     # A missing data file is reported at start-up, when the counts are read.
     damaged = subprocess.Popen([program_without(args.program, "cat7.dat")])
     try:
-        time.sleep(4)
+        desktop = pyatspi.Registry.getDesktop(0)
+
+        def message_shows():
+            return any("Oops" in (d.name or "") for a in children(desktop) if a.name == "Jestorama"
+                       for d in descendants(a))
+        check(pump(message_shows, limit=90), "the missing file's message shows")
+        time.sleep(2.5)
         heard("a message box", "Oops! Data file not found")
         key("Return")
-        time.sleep(2)
+        check(bool(find_program()), "the main window shows after the message")
         key("ctrl+q")
-        check(damaged.wait(timeout=20) == 0, "the program goes on after the message and ends on Ctrl+Q")
+        check(damaged.wait(timeout=60) == 0, "the program goes on after the message and ends on Ctrl+Q")
     finally:
         damaged.kill()
 
