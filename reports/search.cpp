@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/loader.h"
 #include "kit/layout.h"
 #include "kit/placement.h"
 #include "reports/frmprint.h"
@@ -16,7 +17,9 @@ void SearchCategory(std::int16_t index, const QString& text)
     PlaceWindow(&results, QPoint(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y()));
     results.txtSearch->setText(text);
 
-    CategoryHits found = FindCategoryHits(index, text);
+    // A loaded category is the cached one.
+    const std::optional<CategoryHeader> header = LoadCategoryHeader(index);
+    CategoryHits found = FindCategoryHits(index, header ? &gCategoryLines : nullptr, header ? header->count : 0, text);
     results.searchLines->append(std::move(found.lines));
 
     if (found.hits > 0)
