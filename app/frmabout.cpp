@@ -155,6 +155,15 @@ void frmAbout::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+std::int16_t frmAbout::CountOf(std::int16_t category) const
+{
+    if (!IsStoredCategory(category))
+        return 0;
+    bool ok = false;
+    const short count = lblCount[std::size_t(category)]->text().trimmed().toShort(&ok);
+    return ok ? count : 0;
+}
+
 void frmAbout::imgAbout_Click() { hide(); }
 void frmAbout::Label1_Click(int) { hide(); }
 

@@ -35,6 +35,9 @@ public:
     long long ShowCounts();
     // Shows the window over the main window's wheel, in front.
     void Open();
+    // The count value a stored category's row shows: what the report asks
+    // for. 0 where the row is empty or the category is not stored.
+    std::int16_t CountOf(std::int16_t category) const;
 
     void imgAbout_Click();
     void Label1_Click(int k);

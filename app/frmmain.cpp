@@ -13,7 +13,6 @@
 #include "kit/placement.h"
 #include "kit/readers.h"
 #include "platform/appinfo.h"
-#include "platform/cursor.h"
 #include "platform/document.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
@@ -322,12 +321,20 @@ void frmMain::tmrMousOver_Timer()
     if (gCurrentCategory != kRiddleCategory)
         return;
     frmResult& result = ResultForm();
-    if (result.RiddleCovered() && platform::CursorOverWindow(result.picRiddle))
+    if (result.RiddleCovered() && result.PointerOnRiddleCover())
         result.UncoverRiddle();
 }
 
 void frmMain::tmrTimeout_Timer()
 {
-    ResultForm().lblInfo->hide();
+    ResultForm().HideInfoLine();
     tmrTimeout.stop();
+}
+
+void frmMain::StartInfoLineTimeout()
+{
+    // A running time-out is not restarted: a second click does not keep the
+    // line up longer.
+    if (!tmrTimeout.isActive())
+        tmrTimeout.start(InfoLineTimeoutMs());
 }

@@ -22,6 +22,9 @@ public:
     // Adds the About counts; at start-up also appends the total to the caption.
     void UpdateCategoryCounts();
     void HideAllLights();
+    // Starts the result window's info line time-out (InfoLineTimeoutMs)
+    // unless it is running.
+    void StartInfoLineTimeout();
 
     // Controls, indexed by category where they come one per category.
     ClickLabel* imgInstructions = nullptr;

@@ -56,14 +56,7 @@ std::vector<int> rowsInCaptionOrder()
 
 } // namespace
 
-std::int16_t CategoryCount(std::int16_t index)
-{
-    if (!IsStoredCategory(index))
-        return 0;
-    bool ok = false;
-    const short count = AboutForm().lblCount[std::size_t(index)]->text().trimmed().toShort(&ok);
-    return ok ? count : 0;
-}
+std::int16_t CategoryCount(std::int16_t index) { return AboutForm().CountOf(index); }
 
 // A dialog of the main window: the window manager keeps it above it.
 frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Dialog)

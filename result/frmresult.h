@@ -29,6 +29,10 @@ public:
     bool RiddleCovered() const;
     // Shows the covered riddle's answer, as pointing at "Give up?" does.
     void UncoverRiddle();
+    // Whether the pointer is on the riddle's cover.
+    bool PointerOnRiddleCover() const;
+    // Takes the info line away: its time-out has run out.
+    void HideInfoLine();
     // Tells a screen reader the heading and the entry now on show.
     void AnnounceEntry();
     // The direct pick of a category on the wheel: the About window goes and
