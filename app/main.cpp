@@ -18,7 +18,9 @@ int main(int argc, char* argv[])
     int toolkitArgc = argc > 0 ? 1 : 0;
     char* toolkitArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     const bool platformRequested = platform::RequestQtPlatform();
+    platform::WatchPlatformStart();
     QApplication app(toolkitArgc, toolkitArgv);
+    platform::EndPlatformStartWatch();
     if (platformRequested)
         platform::WithdrawQtPlatformRequest();
     QApplication::setApplicationName(QStringLiteral("Jestorama"));

@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "bench: the program said: %s\n", qPrintable(text));
         std::exit(1);
     });
-    platform::SetEndHandler([] {
+    platform::SetEndHandler([](int) {
         std::fputs("bench: the program ended itself\n", stderr);
         std::exit(1);
     });

@@ -33,7 +33,8 @@ TextLines::Storage gSpareLines;
 void reportCorruption(int N)
 {
     platform::ShowMessage(QStringLiteral("Oops! Data file corruption in file ") + ShownRelativePath(DataFileName(N)));
-    platform::EndProgram();
+    // The status tells a launcher or a script that the program ended on a failure.
+    platform::EndProgram(1);
 }
 
 } // namespace

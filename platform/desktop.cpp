@@ -19,14 +19,14 @@ void showMessageBox(const QString& text)
     box.exec();
 }
 
-void endNow()
+void endNow(int status)
 {
     // At once, even from inside a nested event loop: hide every window and
     // leave without running anything else.
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 } // namespace

@@ -9,7 +9,8 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <cstdio>
 #include <cups/cups.h>
 #include <utility>
@@ -47,17 +48,19 @@ const char* sidesOf(const QPrinter& printer)
 // linked, it and the libraries it needs add about a sixth to the start-up time.
 using CupsPrintFile = int (*)(const char* queue, const char* file, const char* title, int optionCount,
                               cups_option_t* options);
+using CupsLastErrorString = const char* (*)();
 
-CupsPrintFile cupsPrintFileFunction()
+template <typename Function>
+Function cupsFunction(const char* name)
 {
-    static const auto function =
-        reinterpret_cast<CupsPrintFile>(QLibrary::resolve(QStringLiteral("cups"), 2, "cupsPrintFile"));
-    return function;
+    return reinterpret_cast<Function>(QLibrary::resolve(QStringLiteral("cups"), 2, name));
 }
 
 // Queues the finished PDF file on the printer with the choices of the print
-// dialog, as Qt would have at the end of the job.
-bool queueOnPrinter(QPrinter& printer, const QString& file)
+// dialog, as Qt would have at the end of the job. On failure, why: the print
+// system's own words (a queue that refuses jobs, a print service that has
+// stopped...).
+bool queueOnPrinter(QPrinter& printer, const QString& file, QString& failure)
 {
     std::vector<std::pair<QByteArray, QByteArray>> options{
         {"media", printer.pageLayout().pageSize().key().toLocal8Bit()}, {"sides", sidesOf(printer)}};
@@ -77,19 +80,34 @@ bool queueOnPrinter(QPrinter& printer, const QString& file)
         list.push_back({name.data(), value.data()});
     // The queue's name without an instance ("office/duplex" prints on "office").
     const QByteArray queue = printer.printerName().section(QLatin1Char('/'), 0, 0).toLocal8Bit();
-    const auto printFile = cupsPrintFileFunction();
-    return printFile && printFile(queue.constData(), QFile::encodeName(file).constData(),
-                                  printer.docName().toLocal8Bit().constData(), int(list.size()), list.data()) > 0;
+    static const auto printFile = cupsFunction<CupsPrintFile>("cupsPrintFile");
+    static const auto lastError = cupsFunction<CupsLastErrorString>("cupsLastErrorString");
+    if (!printFile || !lastError) {
+        failure = QStringLiteral("the print system's library (libcups.so.2) cannot be opened");
+        return false;
+    }
+    if (printFile(queue.constData(), QFile::encodeName(file).constData(), printer.docName().toUtf8().constData(),
+                  int(list.size()), list.data()) > 0)
+        return true;
+    failure = QString::fromUtf8(lastError());
+    return false;
 }
 
-// A new empty file in folder whose name nobody else uses; empty on failure.
-QString reserveFile(const QString& folder, const QString& stem)
+// A new empty file in folder whose name nobody else uses, made with
+// permissions less the umask, as any new file of the user; empty on failure.
+QString reserveFile(const QString& folder, const QString& stem, QFileDevice::Permissions permissions)
 {
-    QTemporaryFile file(folder + QLatin1Char('/') + stem + QStringLiteral(".XXXXXX.part"));
-    if (!file.open())
-        return {};
-    file.setAutoRemove(false);
-    return file.fileName();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral("%1/%2.%3.part")
+                                 .arg(folder, stem)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
+            return name;
+        if (!QFileInfo::exists(name))
+            return {}; // not a name taken: the folder refuses new files
+    }
+    return {};
 }
 
 } // namespace
@@ -111,10 +129,16 @@ PrintSpool::PrintSpool(QPrinter& printer) : printer_(printer)
         target_ = printer.outputFileName();
         if (target_.isEmpty())
             return;
+        // The PDF file the user asked for is readable by whom the user's
+        // umask allows, like any other new file of the user.
         const QFileInfo target(target_);
-        spool_ = reserveFile(target.absolutePath(), target.fileName());
+        constexpr auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                  QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+        spool_ = reserveFile(target.absolutePath(), target.fileName(), everyone);
     } else {
-        spool_ = reserveFile(QDir::tempPath(), QStringLiteral("jestorama-print"));
+        // On its way to the print system the job is the user's alone.
+        spool_ = reserveFile(QDir::tempPath(), QStringLiteral("jestorama-print"),
+                             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // The spool's name does not end in ".pdf": the printer keeps its format.
     if (!spool_.isEmpty())
@@ -136,13 +160,14 @@ bool PrintSpool::finish()
         return true; // nothing was redirected: the printer wrote where it was told
     finished_ = true;
     if (target_.isEmpty()) {
-        const bool queued = queueOnPrinter(printer_, spool_);
+        const bool queued = queueOnPrinter(printer_, spool_, failure_);
         QFile::remove(spool_);
         return queued;
     }
     // Replaces an earlier file of that name in one step.
     if (std::rename(QFile::encodeName(spool_).constData(), QFile::encodeName(target_).constData()) == 0)
         return true;
+    failure_ = qt_error_string(errno);
     QFile::remove(spool_);
     return false;
 }

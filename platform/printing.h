@@ -34,13 +34,15 @@ public:
     PrintSpool& operator=(const PrintSpool&) = delete;
 
     // Once the painter on the printer has ended; false when the file could
-    // not be handed on.
+    // not be handed on, and failure() then says why.
     bool finish();
+    QString failure() const { return failure_; }
 
 private:
     QPrinter& printer_;
     QString target_; // the chosen PDF file; empty for a printer
     QString spool_;
+    QString failure_;
     bool finished_ = false;
 };
 

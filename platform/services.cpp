@@ -12,7 +12,7 @@ struct Message {
     using Signature = void(const QString&);
 };
 struct ProgramEnd {
-    using Signature = void();
+    using Signature = void(int);
 };
 
 } // namespace
@@ -26,14 +26,14 @@ void ShowMessage(const QString& text)
     std::fprintf(stderr, "Jestorama: %s\n", text.toLocal8Bit().constData());
 }
 
-void EndProgram()
+void EndProgram(int status)
 {
     if (Replacement<ProgramEnd>()) {
-        Replacement<ProgramEnd>()();
+        Replacement<ProgramEnd>()(status);
         return;
     }
     std::fflush(nullptr);
-    std::_Exit(0);
+    std::_Exit(status);
 }
 
 void SetMessageHandler(MessageHandler handler) { Replacement<Message>() = std::move(handler); }

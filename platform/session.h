@@ -29,4 +29,14 @@ bool RequestQtPlatform();
 // (the manual's viewer) choose their platform for themselves.
 void WithdrawQtPlatformRequest();
 
+// Around the making of the QApplication. Started from a terminal over ssh or
+// from cron there is no display, and the toolkit would print several lines
+// and abort; instead the program ends with kNoDisplayLine on standard error
+// and exit status 1. The toolkit's other messages meanwhile wait, and are
+// handed on when the watch ends.
+void WatchPlatformStart();
+void EndPlatformStartWatch();
+inline constexpr char kNoDisplayLine[] =
+    "jestorama: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY, or start it in a desktop session)";
+
 } // namespace platform

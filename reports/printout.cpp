@@ -86,7 +86,7 @@ void KeepMinimumMargins(QPrinter& printer)
                            QPageLayout::Millimeter);
 }
 
-bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent)
+bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent, QString* handOnFailure)
 {
     QProgressDialog progress(QStringLiteral("Preparing the pages..."), QStringLiteral("Cancel"), 0, 0, parent);
     progress.setWindowTitle(QStringLiteral("Print"));
@@ -138,14 +138,23 @@ bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent)
         if (!goOn())
             return false;
     }
-    return painter.end() && spool.finish();
+    if (!painter.end())
+        return false;
+    if (spool.finish())
+        return true;
+    if (handOnFailure)
+        *handOnFailure = spool.failure();
+    return false;
 }
 
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent)
 {
     // From here on every failure ends the report without a word, but for a
-    // report that no folder can take: the user is told, and nothing prints.
+    // report that cannot be saved (the user is told, and nothing prints) and
+    // a print that cannot be handed on (told with the saved report).
     QPrinter printer(QPrinter::HighResolution);
+    // The name a print queue lists the job by.
+    printer.setDocName(QString::fromLatin1(kReportTitle));
     // The dialog's page setup starts from the margins the printout keeps.
     KeepMinimumMargins(printer);
     if (!platform::ChoosePrinter(printer, dialogParent, kReportPrintChoices))
@@ -159,9 +168,19 @@ void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogPar
         platform::ShowMessage(QStringLiteral("Report could not be saved: ") + failure);
         return;
     }
-    if (!WriteReport(path, categories))
+    if (!WriteReport(path, categories, &failure)) {
+        if (!failure.isEmpty())
+            platform::ShowMessage(QStringLiteral("Report could not be saved: ") + path + QStringLiteral(" (") +
+                                  failure + QLatin1Char(')'));
         return;
-    if (!PrintReportFile(path, printer, dialogParent))
+    }
+    QString printFailure;
+    if (!PrintReportFile(path, printer, dialogParent, &printFailure) && printFailure.isEmpty())
         return;
-    platform::ShowMessage(QStringLiteral("Report saved to ") + path);
+    // The report is saved either way; a print the print system refused is
+    // not passed over in silence.
+    QString saved = QStringLiteral("Report saved to ") + path;
+    if (!printFailure.isEmpty())
+        saved += QStringLiteral("\n\nIt could not be printed: ") + printFailure;
+    platform::ShowMessage(saved);
 }

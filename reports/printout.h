@@ -38,19 +38,25 @@ void KeepMinimumMargins(QPrinter& printer);
 // kMinimumMarginMm. When the print takes longer than ProgressDelayMs, a
 // modal dialog over parent shows the pages done with a Cancel button; events
 // are handled between pages. False when cancelled or on any read or printer
-// failure, and then no job reaches the printer.
+// failure, and then no job reaches the printer; where the finished pages
+// could not be handed on (the print system refused the job, the PDF file
+// could not take their place), handOnFailure (where given) says why.
+bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent = nullptr,
+                     QString* handOnFailure = nullptr);
+
 // How long a print runs before its progress shows: half a second, or what a
 // test sets (an empty function restores the half second).
 int ProgressDelayMs();
 void SetProgressDelay(std::function<int()> delay);
 
-bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent = nullptr);
-
-// The report of the given categories, in that order: the print dialog over
-// dialogParent, the report file in the first folder of ReportFolders that
-// takes it, its printout (its progress over dialogParent too) and "Report
-// saved to " with the file's path. When no folder takes it, "Report could not
-// be saved: " with the path and the reason, and nothing prints; any other
-// failure, the dialog's Cancel and the progress's Cancel included, ends it
-// without a word.
+// The report of the given categories, in that order, as a print job named
+// "Jestorama Report": the print dialog over dialogParent, the report file in
+// the first folder of ReportFolders that takes it, its printout (its progress
+// over dialogParent too) and "Report saved to " with the file's path. When no
+// folder takes it or writing it fails, "Report could not be saved: " with
+// the path and the reason, an earlier report stays as it was and nothing
+// prints. When the print system refuses the finished job, the saved message
+// goes on with "It could not be printed: " and the print system's reason. Any
+// other failure, the dialog's Cancel and the progress's Cancel included, ends
+// it without a word.
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent);

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <string>
 
 namespace {
@@ -23,18 +25,18 @@ int ReportUnderlineLength(int index)
     return index >= 1 && index <= kCategoryCount ? kUnderline[std::size_t(index)] : 0;
 }
 
-bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories)
+namespace {
+
+enum class Sections { Whole, CutShort, WriteFailed };
+
+Sections writeSections(ReportBuffer& out, const std::vector<std::int16_t>& categories)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    ReportBuffer out(file);
     // The longest stored line in UTF-8 is three bytes per stored byte.
     constexpr std::size_t kNumberRoom = 24;
     constexpr std::size_t kLineEndSize = sizeof kReportLineEnd - 1;
 
     if (!out.reserve(sizeof kReportTitle - 1 + kLineEndSize))
-        return false;
+        return Sections::WriteFailed;
     out.put(kReportTitle, sizeof kReportTitle - 1);
     out.put(kReportLineEnd, kLineEndSize);
     for (const std::int16_t c : categories) {
@@ -42,7 +44,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
         const QByteArray headingUtf8 = header ? header->heading.toUtf8() : QByteArray();
         const auto underline = std::size_t(ReportUnderlineLength(c));
         if (!out.reserve(3 * kLineEndSize + std::size_t(headingUtf8.size()) + underline))
-            return false;
+            return Sections::WriteFailed;
         out.put(kReportLineEnd, kLineEndSize);
         out.put(headingUtf8.constData(), std::size_t(headingUtf8.size()));
         out.put(kReportLineEnd, kLineEndSize);
@@ -51,22 +53,53 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
         if (!header)
             continue; // the loader has told the user; the section has no entries
         for (qsizetype n = kFirstEntryLine; n <= header->count; ++n) {
-            if (n >= gCategoryLines.size()) {
-                out.flush(); // the lines before the missing one stay in the file
-                return false;
-            }
+            if (n >= gCategoryLines.size())
+                return Sections::CutShort;
             const QByteArrayView line = gCategoryLines.bytes(n);
             if (!out.reserve(kNumberRoom + 2 + 3 * std::size_t(line.size()) + kLineEndSize))
-                return false;
+                return Sections::WriteFailed;
             out.putNumber(n - (kFirstEntryLine - 1));
             out.put(". ", 2);
             out.putStoredLine(line);
             out.put(kReportLineEnd, kLineEndSize);
         }
     }
-    if (!out.flush())
+    return Sections::Whole;
+}
+
+} // namespace
+
+bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories, QString* failure)
+{
+    // The new report takes the earlier one's place only once it is whole, so
+    // a full disk leaves the earlier one as it was. Where no file can be made
+    // beside it, it is rewritten in place, as is a device or a pipe of that
+    // name (which must stay what it is).
+    const QFileInfo existing(path);
+    QSaveFile whole(path);
+    whole.setDirectWriteFallback(true);
+    QFile direct(path);
+    const bool replaced = !existing.exists() || existing.isFile();
+    QFileDevice& file = replaced ? static_cast<QFileDevice&>(whole) : direct;
+    const auto failed = [&] {
+        if (failure)
+            *failure = file.error() != QFileDevice::NoError ? file.errorString()
+                                                            : QStringLiteral("it could not be written whole");
+        if (replaced)
+            whole.cancelWriting();
         return false;
-    return file.flush() && file.error() == QFileDevice::NoError;
+    };
+
+    if (!file.open(QIODevice::WriteOnly))
+        return failed();
+    ReportBuffer out(file);
+    const Sections written = writeSections(out, categories);
+    // A report cut short by its data keeps the lines before the missing one.
+    if (written == Sections::WriteFailed || !out.flush() || !file.flush() || file.error() != QFileDevice::NoError)
+        return failed();
+    if (replaced && !whole.commit())
+        return failed();
+    return written == Sections::Whole;
 }
 
 QStringList ReportFolders(const QString& programFolder, bool installed, const QString& userFolder)

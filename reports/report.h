@@ -24,9 +24,11 @@ int ReportUnderlineLength(int index);
 
 // Rewrites the report file at path: the title line, then one section per
 // category in the given order, every line in UTF-8 and ended by CR LF.
-// False when the file cannot be written or a category's count value points
-// past its stored lines; what was written up to then stays in the file.
-bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories);
+// False when the file cannot be written: the earlier file then stays as it
+// was, and failure (where given) says why. False as well, with failure left
+// alone, when a category's count value points past its stored lines: the
+// lines before that one make the new file.
+bool WriteReport(const QString& path, const std::vector<std::int16_t>& categories, QString* failure = nullptr);
 
 // The folders a report may go to, in order: the program's folder, unless the
 // program runs installed (its folder then lies among the system's files),

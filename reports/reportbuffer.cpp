@@ -2,6 +2,7 @@
 
 #include "content/codepage.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -12,7 +13,7 @@ constexpr std::size_t kWriteChunk = 1 << 18;
 
 } // namespace
 
-ReportBuffer::ReportBuffer(QFile& file) : file_(file), buffer_(kWriteChunk) {}
+ReportBuffer::ReportBuffer(QFileDevice& file) : file_(file), buffer_(kWriteChunk) {}
 
 bool ReportBuffer::reserve(std::size_t size)
 {
@@ -27,8 +28,13 @@ bool ReportBuffer::reserve(std::size_t size)
 
 bool ReportBuffer::flush()
 {
-    if (!failed_ && used_ > 0)
-        failed_ = file_.write(buffer_.data(), qint64(used_)) != qint64(used_);
+    // A write that takes only a part goes on with the rest: that one fails
+    // and leaves the reason (a full disk...) with the file.
+    for (std::size_t done = 0; !failed_ && done < used_;) {
+        const qint64 written = file_.write(buffer_.data() + done, qint64(used_ - done));
+        failed_ = written <= 0;
+        done += std::size_t(std::max<qint64>(written, 0));
+    }
     used_ = 0;
     return !failed_;
 }

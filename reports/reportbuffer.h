@@ -2,13 +2,13 @@
 // The report's bytes on their way to the file: lines are converted into one
 // buffer, which goes to the file whenever it is full.
 #include <QByteArrayView>
-#include <QFile>
+#include <QFileDevice>
 #include <cstddef>
 #include <vector>
 
 class ReportBuffer {
 public:
-    explicit ReportBuffer(QFile& file);
+    explicit ReportBuffer(QFileDevice& file);
 
     // Room for at least size more bytes, the buffer written out first when
     // it has too little; false once the file has taken a write only in part.
@@ -26,7 +26,7 @@ public:
 private:
     char* end() { return buffer_.data() + used_; }
 
-    QFile& file_;
+    QFileDevice& file_;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     bool failed_ = false;

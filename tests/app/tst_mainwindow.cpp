@@ -250,8 +250,10 @@ private slots:
         main.form->show();
         main.form->close();
         QCOMPARE(main.recorder.endRequests, 1);
+        QCOMPARE(main.recorder.endStatus, 0); // an ordinary end, not a failure
         QTest::mouseClick(main.form->imgExit, Qt::LeftButton);
         QCOMPARE(main.recorder.endRequests, 2);
+        QCOMPARE(main.recorder.endStatus, 0);
     }
 
     void helpOpensTheManualWhenPresent()

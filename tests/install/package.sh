@@ -27,6 +27,10 @@ for package in libqt6widgets6 libqt6printsupport6 libc6 qt6-qpa-plugins fonts-co
                fonts-dejavu-core fonts-dejavu-extra; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+# Help opens the manual through the desktop's opener and a PDF viewer.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == "xdg-utils, evince | okular | mupdf | pdf-viewer" ]] ||
+  fail "Recommends should name xdg-utils and a PDF viewer: '$recommends'"
 # Everything belongs to root; nothing can be written by group or others.
 if dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 ~ /^.....w|^........w/ { bad = 1; print } END { exit !bad }'; then
   fail "entries not owned by root or writable by others (above)"

@@ -25,7 +25,7 @@ dialog=$(waitForWindow $pid '^Print$')
 clickIn "$dialog" $((133 + 8)) $((553 + 8))
 clickIn "$dialog" $((105 + 28)) $((577 + 8))
 # The system's print dialog, also named Print; without printers it prints to
-# a PDF file in the home folder, which Enter accepts.
+# a PDF file in the home folder, named after the job, which Enter accepts.
 waitForWindow $pid '^Print$' "$dialog" >/dev/null
 sleep 0.5
 xdotool key Return
@@ -35,9 +35,10 @@ report=$HOME/.local/share/Jestorama/Tada.txt
 [[ -f $report ]] || fail "no report at $report: $(find "$HOME" -type f)"
 [[ $(head -n 1 "$report") == $'Jestorama Report\r' ]] || fail "the report does not start with its title line"
 echo "report: $report, $(wc -l <"$report") lines"
-[[ -f $HOME/print.pdf ]] || fail "nothing printed: $(find "$HOME" -type f)"
-[[ $(pdftotext -l 1 "$HOME/print.pdf" - | head -n 1) == 'Jestorama Report' ]] || fail "the printout does not start with the title line"
-echo "printed: $HOME/print.pdf"
+printed="$HOME/Jestorama Report.pdf"
+[[ -f $printed ]] || fail "nothing printed: $(find "$HOME" -type f)"
+[[ $(pdftotext -l 1 "$printed" - | head -n 1) == 'Jestorama Report' ]] || fail "the printout does not start with the title line"
+echo "printed: $printed"
 xdotool key Return # the message
 exitByPicture $pid "$window"
 trap - EXIT

@@ -29,7 +29,9 @@ if installed; then "${apt[@]}" remove --purge jestorama >/dev/null; fi
 home=$(mktemp -d)
 trap 'if installed; then "${apt[@]}" remove --purge jestorama >/dev/null; fi; rm -rf "$home"' EXIT
 
-"${apt[@]}" install "$deb" >/dev/null || fail "apt-get install $deb"
+# Without the recommended opener and PDF viewer: the test is about this
+# package, and they would pull in a desktop's worth of libraries.
+"${apt[@]}" install --no-install-recommends "$deb" >/dev/null || fail "apt-get install $deb"
 installed || fail "jestorama is not installed after apt-get install"
 mapfile -t owned < <(dpkg-query -L jestorama)
 echo "installed: ${#owned[@]} paths"

@@ -11,6 +11,7 @@
 #include "inputfixture.h"
 #include "kit/artwork.h"
 #include "platform/appinfo.h"
+#include "platform/session.h"
 #include "rules/entrynumber.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"
@@ -20,11 +21,15 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
+#include <csignal>
 #include <optional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using fixture::AppFolder;
@@ -102,6 +107,46 @@ void writeSearchable(const AppFolder& app)
                                    "tab\there", kLongEntry});
 }
 
+// While it lives, no file of this process may grow beyond the given size: a
+// write past it fails as on a full disk (the signal such a write raises is
+// ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        saved_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        set_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, saved_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool set() const { return set_; }
+
+private:
+    rlimit before_{};
+    void (*saved_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+// The process's umask while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : before_(::umask(mask)) {}
+    ~Umask() { ::umask(before_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t before_;
+};
+
 } // namespace
 
 class TestBadInput : public QObject {
@@ -159,6 +204,8 @@ private slots:
         });
         QCOMPARE(main.recorder.messages, QStringList{kCorrupt7});
         QCOMPARE(main.recorder.endRequests, 1);
+        // A launcher or a script is told that the program ended on a failure.
+        QCOMPARE(main.recorder.endStatus, 1);
         // Nothing of the damaged file was kept.
         QVERIFY(gLoadedCategory != 7);
         QCOMPARE(AboutForm().lblCount[7]->text(), QString());
@@ -296,6 +343,7 @@ private slots:
             QSKIP("running as root and the ids of an ordinary user could not be taken");
         QCOMPARE(main.recorder.messages, QStringList{kCorrupt7});
         QCOMPARE(main.recorder.endRequests, 1);
+        QCOMPARE(main.recorder.endStatus, 1);
         QCOMPARE(Snapshot(main.app.path()), before);
     }
 
@@ -486,6 +534,115 @@ private slots:
         // Leave the folders removable.
         QVERIFY(fixture::SetMode(main.app.path(), fixture::kEveryone));
         QVERIFY(fixture::SetMode(home.path(), fixture::kEveryone));
+    }
+
+    // A disk that fills up while the report is written: the earlier report
+    // stays byte for byte, no piece of the new one is left behind, the user
+    // is told, and nothing prints.
+    void reportWriteFails_data()
+    {
+        QTest::addColumn<int>("room"); // the bytes a file may take
+        QTest::newRow("no room at all") << 0;
+        QTest::newRow("room for a part of the report") << 64 * 1024;
+    }
+    void reportWriteFails()
+    {
+        QFETCH(int, room);
+        MainWindow main([](const AppFolder& app) {
+            fixture::WriteCategoriesAndPictures(app);
+            // About 300 KB of report, more than one piece of the writer's buffer.
+            app.writeCategory(1, "Jokes", std::vector<QByteArray>(300, QByteArray(1000, 'j')));
+        });
+        const QString report = AppFilePath(QStringLiteral("Tada.txt"));
+        const QByteArray earlier = "Jestorama Report\r\n\r\nan earlier report\r\n";
+        QVERIFY(fixture::WriteBytes(report, earlier));
+        QTemporaryDir out;
+        fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
+        const auto before = Snapshot(main.app.path());
+        main.recorder.messages.clear();
+
+        main.form->imgPrint_Click();
+        fixture::Tick({1, 7});
+        {
+            FileSizeLimit limit{rlim_t(room)};
+            QVERIFY(limit.set());
+            QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        }
+        QCOMPARE(printer.calls, 1);
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report could not be saved: ") + report +
+                                                     QStringLiteral(" (") + qt_error_string(EFBIG) + u')'});
+        QCOMPARE(fixture::ReadBytes(report), earlier);
+        QCOMPARE(Snapshot(main.app.path()), before); // and nothing left beside it
+        QVERIFY(!QFile::exists(printer.path)); // nothing printed
+
+        // With room again, the next report replaces the earlier one whole.
+        main.recorder.messages.clear();
+        QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + report});
+        QCOMPARE(fixture::FileLines(report).size(), 1 + 3 + 300 + 3 + 7);
+    }
+
+    // The printed PDF file is made as any new file of the user: readable by
+    // whom the umask allows.
+    void printedPdfMode_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("umask 022") << 022 << 0644;
+        QTest::newRow("umask 077") << 077 << 0600;
+        QTest::newRow("umask 002") << 002 << 0664;
+    }
+    void printedPdfMode()
+    {
+        QFETCH(int, umask);
+        MainWindow main(fixture::WriteCategoriesAndPictures);
+        QTemporaryDir out;
+        fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
+        main.form->imgPrint_Click();
+        fixture::Tick({7});
+        {
+            const Umask mask(mode_t(umask & 0777));
+            QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        }
+        QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") +
+                                                     AppFilePath(QStringLiteral("Tada.txt"))});
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(printer.path).constData(), &info), 0);
+        QTEST(int(info.st_mode & 07777), "mode");
+    }
+
+    // Started where there is no display (over ssh, from cron): one line that
+    // says so, exit status 1, no abort. The program gets no further than the
+    // toolkit's start, so its folder does not matter.
+    void noDisplay_data()
+    {
+        QTest::addColumn<QStringList>("environment"); // NAME=value to set; DISPLAY, WAYLAND_DISPLAY and
+                                                      // QT_QPA_PLATFORM are unset unless given
+        QTest::newRow("no display, no platform chosen") << QStringList();
+        QTest::newRow("an X display that does not answer") << QStringList{"DISPLAY=:987"};
+        QTest::newRow("X chosen, no display") << QStringList{"QT_QPA_PLATFORM=xcb"};
+        QTest::newRow("Wayland session, no compositor") << QStringList{"XDG_SESSION_TYPE=wayland"};
+    }
+    void noDisplay()
+    {
+        QFETCH(QStringList, environment);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& setting : environment)
+            env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+        // A runtime folder of its own, so that no compositor's socket is found there.
+        QTemporaryDir runtime;
+        QVERIFY(fixture::SetMode(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        QProcess run;
+        run.setProcessEnvironment(env);
+        run.start(QStringLiteral(JESTORAMA_BUILD_DIR "/jestorama"), {});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitStatus(), QProcess::NormalExit); // not ended by a signal
+        QCOMPARE(run.exitCode(), 1);
+        QCOMPARE(QString::fromLocal8Bit(run.readAllStandardError()), QString::fromLatin1(platform::kNoDisplayLine) + u'\n');
+        QCOMPARE(run.readAllStandardOutput(), QByteArray());
     }
 
     // Arguments past the tenth are ignored; odd ones are ignored silently.

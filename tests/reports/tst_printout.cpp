@@ -238,6 +238,24 @@ private slots:
         QVERIFY(!printer.offered.testFlag(QAbstractPrintDialog::PrintCurrentPage));
     }
 
+    // The job bears a name a user recognises: a print queue lists it so, and
+    // printed to a file it is the PDF's title.
+    void jobIsNamed()
+    {
+        MainWindow main;
+        QTemporaryDir out;
+        QString name;
+        PrintToPdf printer(out.filePath("report.pdf"), true, [&name](QPrinter& p) { name = p.docName(); });
+        printReport(main, {1});
+        QCOMPARE(name, QStringLiteral("Jestorama Report"));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {printer.path});
+        QVERIFY(info.waitForFinished(60000));
+        const QStringList title =
+            QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n')).filter(QStringLiteral("Title:"));
+        QCOMPARE(title.value(0).mid(6).trimmed(), QStringLiteral("Jestorama Report"));
+    }
+
     // The pages, copies and order chosen in the dialog, compared page by page
     // with a print of the whole report.
     void pageChoices_data()

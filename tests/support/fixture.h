@@ -114,7 +114,10 @@ public:
     PlatformRecorder()
     {
         platform::SetMessageHandler([this](const QString& text) { messages << text; });
-        platform::SetEndHandler([this] { ++endRequests; });
+        platform::SetEndHandler([this](int status) {
+            ++endRequests;
+            endStatus = status;
+        });
     }
     ~PlatformRecorder()
     {
@@ -126,6 +129,7 @@ public:
 
     QStringList messages;
     int endRequests = 0;
+    int endStatus = -1; // the exit status of the last end request
 };
 
 // Feeds the shared random generator fixed values, in order, while it lives.

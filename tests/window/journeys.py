@@ -214,6 +214,7 @@ def journey_search_hit(s, source):
     check(wait(lambda: word.upper() in (s.entry()[1] or "").upper()), "Enter on the first hit shows its entry")
     heading, hit = s.entry()
     info = s.info()
+    check(info is not None, "Ctrl+I after a hit shows the info line")
     key("BackSpace", "7", "Return")
     check(s.info() == info, "typing 7 and Enter after a hit changes nothing (%s)" % info)
     key("Right")
