@@ -1,7 +1,9 @@
 #include "app/frmabout.h"
 
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "kit/artwork.h"
@@ -149,7 +151,7 @@ void frmAbout::showEvent(QShowEvent* event)
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
     static constexpr KeyBinding keys[] = {
-        {Qt::Key_Escape, [] { AboutForm().imgAbout_Click(); }},
+        {Qt::Key_Escape, [] { ControlsOf(AboutForm()).imgAbout_Click(); }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);

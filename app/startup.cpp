@@ -1,7 +1,9 @@
 #include "app/startup.h"
 
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "content/entry.h"
 #include "platform/arguments.h"
 
@@ -16,7 +18,7 @@ std::int16_t SplitCommandLine(Switches& switches)
 void SetContentMode(bool adult)
 {
     gAdultMode = adult;
-    MainForm().lblVersion->setText(adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+    ControlsOf(MainForm()).lblVersion->setText(adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
 }
 
 void ApplySwitch(int i)

@@ -21,6 +21,10 @@ void SetInfoLineTimeout(std::function<int()> period);
 class frmResult : public QWidget {
     Q_OBJECT
 public:
+    // Its controls and handlers are its own: the code of its folder and its
+    // tests reach them through this view (result/frmresultcontrols.h).
+    struct Controls;
+
     explicit frmResult(QWidget* owner);
 
     // Sets the entry label's height, given in twips.
@@ -54,6 +58,19 @@ public:
     // stay done.
     bool ShowPresentation(const Presentation& presentation);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void stepEntry(bool forward);
+    // Hides the entry number tools; the focus stays on the window.
+    void closeEntryNumber();
+    void buildControls();
+    void connectHandlers();
+    void nameForReaders();
+
+private:
     // The background: every other control lies inside it.
     ClickLabel* picMain = nullptr;
     QLineEdit* txtSearch = nullptr;
@@ -68,7 +85,6 @@ public:
     ClickLabel* imgLeft = nullptr;
     ClickLabel* lblHeading = nullptr;
     ClickLabel* lblResult = nullptr;
-
     // Handlers.
     void imgForward_Click();
     void imgBackward_Click();
@@ -80,16 +96,4 @@ public:
     void lblResult_Click();
     void picMain_Click();
     void txtSearch_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void stepEntry(bool forward);
-    // Hides the entry number tools; the focus stays on the window.
-    void closeEntryNumber();
-    void buildControls();
-    void connectHandlers();
-    void nameForReaders();
 };

@@ -14,6 +14,7 @@
 #include "kit/placement.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
+#include "result/frmresultcontrols.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::optional<QString> LoadedLineCaption(std::int16_t line)
 void ShowEntryLine(std::int16_t line)
 {
     if (const std::optional<QString> caption = entryCaption(line))
-        ResultForm().lblResult->setText(*caption);
+        ControlsOf(ResultForm()).lblResult->setText(*caption);
 }
 
 void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t line)
@@ -104,11 +105,11 @@ void ResetResultTools()
     frmResult& form = ResultForm();
     // A text box that goes must not keep the window's focus: the keys would
     // type into it unseen when the window is next active.
-    HideKeepingFocus(form.txtSearch);
-    HideKeepingFocus(form.cmdSearch);
-    HideKeepingFocus(form.txtEntry);
-    HideKeepingFocus(form.cmdViewIt);
-    form.txtSearch->clear();
+    HideKeepingFocus(ControlsOf(form).txtSearch);
+    HideKeepingFocus(ControlsOf(form).cmdSearch);
+    HideKeepingFocus(ControlsOf(form).txtEntry);
+    HideKeepingFocus(ControlsOf(form).cmdViewIt);
+    ControlsOf(form).txtSearch->clear();
 }
 
 void PickCategory(std::int16_t category, std::int16_t line)

@@ -31,7 +31,7 @@ public:
         forgetCache();
         // Each failure is turned into an error of the run; the loader's own words are not shown.
         platform::SetMessageHandler([](const QString&) {});
-        platform::SetEndHandler([this] { damaged = true; });
+        platform::SetEndHandler([this](int) { damaged = true; });
     }
     ~LoaderScope()
     {
