@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's windows. The main window exists for the whole run; every
 // other window is created hidden on first use, owned by the main window, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/frmabout.h"
 
 #include "app/forms.h"
@@ -137,6 +140,15 @@ frmAbout::frmAbout(QWidget* owner) : QWidget(owner, Qt::Window)
     lblSupport->setFont(SansFont(8.25, false, true));
     lblSupport->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblSupport->setText(QStringLiteral("Help: the Operator Manual"));
+
+    // The strip between the panel and the row of pictures at the foot of the
+    // background is free for one more line.
+    lblLicence = MakeLabel(this, {300, 14990, 6210, 210},
+                           QStringLiteral("The program: GPL-3.0-or-later. Its entries, pictures and manual: "
+                                          "CC-BY-SA-4.0. Copyright: The Jestorama developers."));
+    lblLicence->setFont(SansFont(8.25, false, true));
+    lblLicence->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblLicence->setText(QStringLiteral("Free software: GPL-3.0-or-later and CC-BY-SA-4.0"));
 }
 
 void frmAbout::showEvent(QShowEvent* event)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The About window: the title with the version and each category's count.
 #include "content/catalogue.h"
@@ -40,6 +43,8 @@ private:
     ClickLabel* lblNote = nullptr;
     ClickLabel* Label2 = nullptr;
     ClickLabel* lblSupport = nullptr;
+    // Under the support line: the licences the program may be shared under.
+    ClickLabel* lblLicence = nullptr;
     ClickLabel* lblCorpBS = nullptr;
     ClickLabel* lblQuillory = nullptr;
     ClickLabel* lblTotal = nullptr;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the wheel with its labels and lamps, the picture buttons
 // and the four timers. Each handler is a short call into the subsystem that

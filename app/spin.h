@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The wheel spin: its state and its steps, which frmMain's SPIN handlers and
 // timers run.

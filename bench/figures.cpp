@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-process figures on the large collection. Each figure that has a peer in
 // bench/compare's table is named there; the others show where time goes.
 #include "app/forms.h"

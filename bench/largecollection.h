@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The large collection the in-process figures run on: 33 categories at the
 // format's limit, in a folder laid out like the program folder.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The in-process figures run inside the program's own windows: the main
 // window is loaded from the large collection and shown, as after start-up.
 #include "app/frmmain.h"

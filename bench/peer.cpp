@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer of the program's start-up: the least a Qt Widgets program does to
 // show a window of the main window's size (at JESTORAMA_ZOOM where that is
 // set, as the program would take it), then quit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report's printout as the program prints it, timed, with the event loop
 // watched for stalls.
 //

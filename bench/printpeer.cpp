@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The peer of printing the report: the least a Qt program does to put the
 // report's lines on PDF pages. Each line of the file is drawn at 10 points
 // onto a QPdfWriter page, a new page when one is full: no wrapping, no page

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Knowing when a window is on screen: its native window's first expose event.
 // Qt paints a widget window while handling that event, so once it has been

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's start-up as app/main.cpp runs it, ending once the main window
 // is on screen, so a whole process can be timed from exec to shown.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The data files' scrambling: one lead byte, then a body XORed with the key
 // (repeating) and with the low byte of the position.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The rule for the data key, shared by the configure step and its test: exactly
 # 38 printable ASCII characters (0x20 to 0x7E), the same bytes in every code
 # page. CMake measures strings in bytes, so the characters are checked first;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The syntax of one stored entry: a leading "~" marks it adult-only, "<CR>"
 // splits it into display parts.

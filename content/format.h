@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The header rules of a decoded data file, shared by the loader and the data tool.
 #include "content/textlines.h"

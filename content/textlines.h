@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Decoded lines of a data file: one buffer of Windows-1252 bytes and the span
 // of each line in it, so a category of 30,000 entries costs one allocation.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A data file of any bytes, through DescrambleFile and the category loader.
 //
 // The lead byte is never read by the program, so the target uses two of its

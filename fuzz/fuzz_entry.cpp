@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text through the entry syntax (StripAdultMark, SplitEntry and the
 // joined caption) and through the Windows-1252 conversion.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a fortune file for "jestorama-data import-fortune".
 #include "check.h"
 

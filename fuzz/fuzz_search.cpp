@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any search text against any stored line: SearchPattern, and the results
 // list that keeps the hit lines.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes as a collection source (pack) and as a data file (unpack), the two
 // directions of the jestorama-data tool.
 #include "check.h"

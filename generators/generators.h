@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Both generators' word tables, filled in the order start-up fills them.
 #include "generators/corporatebs.h"

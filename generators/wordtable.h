@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Word tables are 1-based fixed arrays, as the generators index them.
 #include "platform/random.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Saying to a screen reader what a window now shows. Orca leaves a label's
 // changes unsaid; what it speaks every time, without a role word, is a

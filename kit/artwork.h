@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // File names of the pictures and the manual beside the program, apart from the
 // category pictures of the picture table. The asset maker writes exactly these.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The few control kinds the windows are built from. Labels and images are
 // QLabels that report clicks; everything is placed from twips tables.

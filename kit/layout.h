@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The twips tables the windows and the asset maker share: the wheel's
 // positions, the main window's pictures, where the other windows open and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Fitting the windows to the screen: the zoom chosen at start-up, and each
 // top-level window placed by its rule and then moved the least distance that

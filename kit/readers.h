@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a screen reader meets in the windows: which clickable pictures and
 // labels are buttons (and which of them Tab reaches), the controls it leaves

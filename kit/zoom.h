@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's one zoom factor z: every twips-to-pixels conversion and every
 // font size is multiplied by it. It is chosen once at start-up (so that the

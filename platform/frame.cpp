@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/frame.h"
 
 #include "platform/replaceable.h"
@@ -89,9 +92,9 @@ std::optional<QMargins> AskX11WindowManager()
     xcb_flush(c);
     const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
     std::vector<uint32_t> frame;
-    // A window manager answers within a few milliseconds; one that does not
-    // answer at all costs a quarter of a second once.
-    for (int wait = 0; wait < 125 && frame.size() < 4; ++wait) {
+    // A window manager answers within a few milliseconds, a starved one on a
+    // busy machine later; one that does not answer at all costs a second once.
+    for (int wait = 0; wait < 500 && frame.size() < 4; ++wait) {
         frame = Property(c, probe, extents, XCB_ATOM_CARDINAL);
         if (frame.size() < 4)
             QThread::msleep(2);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The frame (title bar and borders) a window manager puts around the
 // program's framed windows, known before the first of them is shown, so that

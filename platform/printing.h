@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The system print dialog and the print job. A report is printed on the
 // printer the user picks here; tests replace the dialog with a chooser that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the program's files lie: beside the program file in its build folder,
 // or in the data folder of an install, found from the program's own place so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The test seam of every platform service: a replacement that tests install
 // and reset, empty while the service's own implementation is in use.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Operating-system services that would block a test or leave the process.
 // Each is a plain function whose implementation can be replaced: the program

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Which of Qt's window-system platforms the program asks for. It places every
 // secondary window relative to the main window, and a Wayland compositor lets

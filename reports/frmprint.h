@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report and search selection dialog: one check box per stored category
 // with its count, "All", the action button, Return and the search text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The printout of a text file cut into pages before anything is printed, so
 // that the pages are known: how many there are, which ones the user chose,

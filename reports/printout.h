@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report's printout: its font, its margins, the choices the print dialog
 // offers, "Tada.txt" written and printed, and the message that says where

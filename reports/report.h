@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report's format: the walk order every report and search follows, the
 // underline of each heading, where "Tada.txt" goes and writing it.

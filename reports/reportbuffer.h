@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The report's bytes on their way to the file: lines are converted into one
 // buffer, which goes to the file whenever it is full.

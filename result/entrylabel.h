@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The entry text of the result window. It clips to its height like any label,
 // but never shows a line cut in half, and at a riddle's covered height it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The borderless result window over the wheel: heading, the category's two
 // pictures, the entry text and a few small tools. Filled by the presentation

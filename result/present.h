@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Presenting an entry in the result window. What is shown is decided by the
 // presentation rules (rules/presentation.h), which also hold the state the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "rules/commandline.h"
 
 std::int16_t SplitCommandLine(Switches& switches, const QString& text)

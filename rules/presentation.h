@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What a presentation shows, decided from plain values: its heading,
 // pictures, label height and the entry's caption; and the presentation state

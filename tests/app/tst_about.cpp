@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "content/catalogue.h"
@@ -187,6 +190,23 @@ private slots:
         const QRect area = about.screen()->availableGeometry();
         QCOMPARE(about.frameGeometry().bottom(), area.bottom());
         QCOMPARE(about.pos().x(), f.pos().x() + Px(6800));
+    }
+
+    // The licence line sits in the free strip at the window's foot: below the
+    // support line, inside the window, its text whole on one line.
+    void licenceLineAtTheFoot()
+    {
+        MainWindow main;
+        frmAbout& about = AboutForm();
+        const ClickLabel* licence = about.lblLicence;
+        QVERIFY(licence);
+        QVERIFY(licence->text().contains(QLatin1String("GPL-3.0-or-later")));
+        QVERIFY(licence->text().contains(QLatin1String("CC-BY-SA-4.0")));
+        QVERIFY(licence->toolTip().contains(QLatin1String("The Jestorama developers")));
+        QVERIFY(licence->y() >= about.lblSupport->geometry().bottom());
+        QVERIFY(about.rect().contains(licence->geometry()));
+        QVERIFY(licence->fontMetrics().horizontalAdvance(licence->text()) <= licence->width());
+        QVERIFY(licence->fontMetrics().height() <= licence->height());
     }
 
     void clicksThatHide()

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program from the keyboard: every key leaves the same state as the mouse
 // action it stands for; the focus order and its mark; and what a screen
 // reader is given to read.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The zoom factor: the one twips-to-pixels conversion, the start-up choice
 // from the screen and the frame, the user's JESTORAMA_ZOOM, and which
 // picture files serve a given zoom.

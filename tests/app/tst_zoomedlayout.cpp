@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window built at a zoom below 1: its size and fonts follow the zoom,
 // and no control moves out of its window. A control that lies wholly inside
 // at zoom 1 lies wholly inside at every zoom; the few that reach past the

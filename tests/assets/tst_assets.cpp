@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures and the manual the build writes beside the program, and the
 // drawing code behind them.
 #include "content/catalogue.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shipped collection as the build packs it into the program's data folder.
 #include "content/catalogue.h"
 #include "content/crypt.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The data key rule over a table of keys. Run as: cmake -DSOURCE_DIR=... -P datakey.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE_DIR}/content/datakey.cmake)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A runner for the tool binary; the data-file builders are the shared ones.
 #include "support/fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "check": the findings on small broken files, folders and missing paths.
 #include "fixture.h"
 #include "tst_datatool.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: exit statuses, one-line errors, and files left alone.
 #include "fixture.h"
 #include "tst_datatool.h"

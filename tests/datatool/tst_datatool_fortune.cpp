@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "import-fortune": from a fortune file to a collection source.
 #include "fixture.h"
 #include "tst_datatool.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Packing and unpacking: the data file a source becomes, and the way back.
 #include "fixture.h"
 #include "tst_datatool.h"

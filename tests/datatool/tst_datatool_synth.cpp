@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "synth": deterministic synthetic categories and their limits.
 #include "fixture.h"
 #include "tst_datatool.h"

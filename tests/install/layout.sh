@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What an install holds below its prefix, for the install and package tests;
 # sourced.
 declare -F fail >/dev/null || fail() { echo "FAIL: $*" >&2; exit 1; }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package with cpack into PACKAGE_DIR, lists its files,
-# checks its control fields and layout, and runs lintian: no error allowed.
+# checks its control fields and layout, and runs lintian: no error or warning
+# allowed.
 # Usage: package.sh BUILD_DIR PACKAGE_DIR DESKTOP_ID PROGRAM_FOLDER DATA_FOLDER
 set -euo pipefail
 here=$(dirname "$0")
@@ -42,7 +46,12 @@ echo "PASS: package built, its files in their places"
 
 echo "--- lintian"
 status=0
-report=$(lintian --display-info --fail-on error "$deb" 2>&1) || status=$?
+report=$(lintian --display-info --pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
 grep -v 'running with root privileges' <<<"$report" || true
-[[ $status -eq 0 ]] && ! grep -q '^E:' <<<"$report" || fail "lintian reports errors (above)"
-echo "PASS: lintian reports no error"
+[[ $status -eq 0 ]] && ! grep -q '^[EW]:' <<<"$report" || fail "lintian reports errors or warnings (above)"
+# The copyright file is read by machines too: not even a hint about it or a
+# licence in it.
+if grep -E '^[EWIPX]: [^ ]+: [^ ]*(copyright|licen[cs]e)' <<<"$report"; then
+  fail "lintian has a word on the copyright file (above)"
+fi
+echo "PASS: lintian reports no error or warning, and nothing on the copyright file"

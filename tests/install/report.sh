@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by system.sh as an ordinary user: starts the installed jestorama from
 # PATH, ticks All in the report dialog, prints to a PDF file through the print
 # dialog and checks that the report landed in the user's data folder.

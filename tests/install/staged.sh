@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary DESTDIR with prefix /usr, checks that
 # every file is in its place and that the desktop's validators accept the
 # menu entry and the metadata, then moves the tree elsewhere and starts the
@@ -23,8 +26,24 @@ usr=$stage/usr
 check_layout "$usr" "$id" "$programs" "$datafolder"
 echo "PASS: every file in its place"
 
-desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+# Both validators exit 0 on warnings and hints: any line they print fails.
+report=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || fail "desktop-file-validate: $report"
+[[ -z $report ]] || fail "desktop-file-validate: $report"
+# The pedantic level adds hints (P:) to errors, warnings and infos; a hint is
+# shown, anything stronger fails.
+status=0
+report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) || status=$?
+echo "$report"
+[[ $status -eq 0 ]] && ! grep -q '^[EWI]:' <<<"$report" || fail "appstreamcli validate --pedantic (above)"
+# What a software centre shows as the licence, and how it finds the program.
+metainfo=$usr/share/metainfo/$id.metainfo.xml
+for element in "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>" \
+               "<metadata_license>CC0-1.0</metadata_license>" \
+               "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
+               "<binary>jestorama</binary>" "<binary>jestorama-data</binary>"; do
+  grep -qF "$element" "$metainfo" || fail "AppStream metadata lacks $element"
+done
+grep -qx 'StartupWMClass=jestorama' "$usr/share/applications/$id.desktop" || fail "desktop entry lacks StartupWMClass"
 echo "PASS: desktop entry and AppStream metadata validated"
 
 # The tree runs wherever it lies: moved, and started through a link.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the package built by package.sh with apt-get, starts jestorama from
 # an ordinary user's PATH under a virtual X server as that user (nobody),
 # makes a report through the print dialog, removes the package with --purge

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Layers point down only: platform/ < content/, generators/ < rules/ < kit/
 # < the windows (app/, result/, reports/). Fails when a file of a lower layer
 # includes a header of a higher one, and when a window includes anything of

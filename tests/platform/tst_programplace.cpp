@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the program finds its files: beside it in a build folder, or in an
 // install's data folder found from the program's real place.
 #include "packaging/installdirs.h"

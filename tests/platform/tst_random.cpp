@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generator's conversion from the engine's integers to [0, 1), and every
 // slot draw at the ends of that range.
 #include "platform/random.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The choice of Qt's window-system platform: environment in, platform out.
 #include "platform/session.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers for the bad-input tests: a record of every file below a folder, to
 // show that nothing was changed, and an ordinary user for the permission

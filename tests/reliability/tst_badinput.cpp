@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every kind of damaged or hostile input the program reads, with what the
 // user sees: the message (or none), whether the program ends, what the window
 // shows. No row may crash or hang, and none may change a file.

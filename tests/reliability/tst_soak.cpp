@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long session against the large synthetic collection (every stored
 // category at its 32,763-entry limit): direct picks, arrow steps and searches
 // one after another, checking that the live heap settles instead of growing

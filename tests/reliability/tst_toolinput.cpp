@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs of the jestorama-data tool that the fuzz targets found mishandled,
 // kept as regression cases: a byte-order mark at the start of a source line,
 // and "<CR>" written inside the text of an imported fortune.

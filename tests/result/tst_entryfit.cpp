@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shipped entry fits the result window's text label at every zoom the
 // program chooses on a small screen: the whole entry at the direct pick's
 // height, a riddle's question alone at the covered height and the whole

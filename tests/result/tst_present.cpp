@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Presenting an entry: the direct pick and the end-of-spin setting, the
 // content mode, the entry parts, placement and the failure rules.
 #include "app/frmabout.h"

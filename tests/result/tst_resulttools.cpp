@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The result window: layout, tool reset, arrows, info line, entry number and
 // search tools, copy, close, and the main window's two timers that serve it.
 #include "content/loader.h"

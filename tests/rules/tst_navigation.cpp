@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the result window's tools: stepping, the info line, the typed number.
 #include "rules/navigation.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Matching a search text against stored lines.
 #include "content/codepage.h"
 #include "rules/searchpattern.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Runs a spin through its real click handler and drives its two phases tick
 // by tick, recording what a user would see after every tick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first spin after start-up, on the real timers: the light starts at 0,
 // so the fast phase takes one tick more than every later spin.
 #include "app/spin.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Spins after the first: the timing table in ticks, the lamp walk, the lock
 // on SPIN, what runs inside the spin, and how a spin always ends.
 #include "app/frmabout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The spin's draw exactly as a spin makes it: reseed from the clock, then
 // Int(r * 35) + 1.
 #include "app/spin.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The category catalogue written out as literal text, the one list the tests
 // hold the program's texts against: the wheel label tooltip (also the red

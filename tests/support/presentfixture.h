@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A started main window whose program folder also holds every picture of the
 // picture table, each of its own size, so a test can tell which one a control

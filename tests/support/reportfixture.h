@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Helpers for the report, search and dialog tests: a print dialog that
 // prints to a PDF file, reading a PDF back as text, ticking boxes.

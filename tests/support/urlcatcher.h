@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Receives the documents the program asks the desktop to open, instead of a viewer.
 #include <QDesktopServices>

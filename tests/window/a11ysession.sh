@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a desktop as a screen-reader user has it: a virtual X
 # server with openbox, a session bus and the accessibility bus; with
 # --orca LOG, the Orca screen reader too, logging what it speaks to LOG.

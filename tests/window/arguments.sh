@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The toolkit's own options are plain words to the program. Under a virtual X
 # server: "-platform offscreen" still shows the main window on the display, and
 # "-reverse 1 2 3 4 5 6 7 8 9 /full" (eleven arguments, /full the eleventh)

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program under a virtual X server with a session bus and the
 # accessibility bus, as a screen reader finds it on a desktop, and runs the
 # AT-SPI checks of atspi_check.py against it.

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader finds in the running program, read over AT-SPI.
 
 Checks that the main window offers its controls as named buttons with a Press

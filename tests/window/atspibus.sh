@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the AT-SPI scripts (inside a session bus): starts the
 # accessibility bus as a desktop would, sets bus_pid and waits until it
 # answers. Needs fail().

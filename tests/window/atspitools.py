@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Shared by the window checks that read the running program over AT-SPI:
 finding it and its windows, reading names, texts and states, pressing
 controls, and the expected texts from the collection sources."""

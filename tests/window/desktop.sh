@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command on a virtual screen of a given size with a real window
 # manager (openbox), as a user's desktop would be: windows get frames and
 # title bars, and the screen's size is what the program sees.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program on a small screen under a window manager, as a new user
 # meets it: the main window and the About window lie wholly on the screen
 # with their title bars, and the exit picture, clicked where it is drawn at

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Pictures on a screen of two device pixels a pixel are as sharp as text: the
 # program on a 3840x2160 screen with QT_SCALE_FACTOR=2 against the same
 # program on a 1920x1080 screen, whose screenshot is then blown up to the

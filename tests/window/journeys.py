@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Whole sessions at the keyboard, as a user has them.
 
 Each journey starts the real program and sends real key presses through the

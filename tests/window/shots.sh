@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for the real-window scripts (sourced): start the program, find its
 # windows, their frames, and click at a point given in twips of the layout.
 # Needs DISPLAY (desktop.sh) and xdotool, xprop, ImageMagick.

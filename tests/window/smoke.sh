@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program under a virtual X server, waits for the main window,
 # checks a screenshot of it, closes it with the exit picture and checks that
 # the process ended.  Usage: smoke.sh PROGRAM OUTPUT_DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a real screen reader says while the program is used.
 
 Run inside `a11ysession.sh --orca LOG`: Orca runs and logs every utterance.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's windows on a real, small screen with a window manager (run
 // by desktop.sh under openbox): each lies wholly inside the screen's
 // available area with its frame and title bar, the main window is centred,

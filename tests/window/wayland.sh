@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program on a Wayland desktop, as a user with no Qt platform of
 # their own choice meets it: a headless weston with XWayland, QT_QPA_PLATFORM
 # unset and the session marked Wayland. Qt's Wayland platform is installed, so

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: The Jestorama developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the window tests: run the calling script inside a virtual X
 # server, and wait for the program's windows there.  Source it with the
 # calling script's arguments: . xsession.sh "$@"

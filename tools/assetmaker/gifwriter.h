@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // GIF output through giflib: Qt reads GIF but cannot write it.
 #include <QColor>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The program's icon for the desktop's menus, drawn for each size of the icon
 // theme rather than scaled from one picture, so that small sizes stay crisp.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // jestorama-assetmaker OUTPUT_DIR: draws the pictures into OUTPUT_DIR/images
 // and renders the operator manual into OUTPUT_DIR.
 #include "tools/assetmaker/assetmaker.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Every picture but the wheel: lamps, buttons, category pictures and the art
 // of the result and About windows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The wheel picture: 24 segments, an outer band for positions 25 to 35, a
 // neutral rim under the lamps and each category's name under its label.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line of jestorama-data: parses the arguments, runs one command
 // and reports on the two streams it is given.

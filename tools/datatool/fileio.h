@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Reading inputs and writing outputs so that a failed run never leaves a
 // half-written file and never touches an input.

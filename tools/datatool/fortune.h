@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Turning a fortune-format file (entries separated by lines holding only "%")
 // into a collection source.

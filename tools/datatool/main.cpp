@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // jestorama-data: packs, unpacks, lints, imports and synthesises category data files.
 #include "tools/datatool/cli.h"
 

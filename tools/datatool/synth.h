@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Deterministic synthetic categories for benchmarks and stress tests.
 #include "tools/datatool/source.h"
