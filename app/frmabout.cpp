@@ -4,7 +4,9 @@
 #include "app/frmabout.h"
 
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "kit/artwork.h"
@@ -161,10 +163,19 @@ void frmAbout::showEvent(QShowEvent* event)
 void frmAbout::keyPressEvent(QKeyEvent* event)
 {
     static constexpr KeyBinding keys[] = {
-        {Qt::Key_Escape, [] { AboutForm().imgAbout_Click(); }},
+        {Qt::Key_Escape, [] { ControlsOf(AboutForm()).imgAbout_Click(); }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);
+}
+
+std::int16_t frmAbout::CountOf(std::int16_t category) const
+{
+    if (!IsStoredCategory(category))
+        return 0;
+    bool ok = false;
+    const short count = lblCount[std::size_t(category)]->text().trimmed().toShort(&ok);
+    return ok ? count : 0;
 }
 
 void frmAbout::imgAbout_Click() { hide(); }

@@ -18,8 +18,26 @@ inline constexpr int kAboutRowCount = kCategoryCount + 1;
 class frmAbout : public QWidget {
     Q_OBJECT
 public:
+    // Its controls and handlers are its own: the code of its folder and its
+    // tests reach them through this view (app/frmaboutcontrols.h).
+    struct Controls;
+
     explicit frmAbout(QWidget* owner);
 
+    // Fills every stored category's count from its data file, and the total,
+    // which it returns.
+    long long ShowCounts();
+    // Shows the window over the main window's wheel, in front.
+    void Open();
+    // The count value a stored category's row shows: what the report asks
+    // for. 0 where the row is empty or the category is not stored.
+    std::int16_t CountOf(std::int16_t category) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
     ClickLabel* imgAbout = nullptr;
     ClickLabel* lblHeading = nullptr;
     ClickLabel* lblNote = nullptr;
@@ -34,17 +52,6 @@ public:
     std::array<ClickLabel*, kAboutRowCount> Label1{};
     // The count label of each stored category, by category index.
     PerCategory<ClickLabel*> lblCount{};
-
-    // Fills every stored category's count from its data file, and the total,
-    // which it returns.
-    long long ShowCounts();
-    // Shows the window over the main window's wheel, in front.
-    void Open();
-
     void imgAbout_Click();
     void Label1_Click(int k);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };

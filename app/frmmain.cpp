@@ -5,6 +5,8 @@
 
 #include "app/forms.h"
 #include "app/frmabout.h"
+#include "app/frmaboutcontrols.h"
+#include "app/frmmaincontrols.h"
 #include "app/spin.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
@@ -16,7 +18,6 @@
 #include "kit/placement.h"
 #include "kit/readers.h"
 #include "platform/appinfo.h"
-#include "platform/cursor.h"
 #include "platform/document.h"
 #include "platform/programfolder.h"
 #include "platform/random.h"
@@ -39,7 +40,7 @@ QString tip(const char* text) { return QString::fromUtf8(text); }
 void stepCategoryFocus(int step)
 {
     frmMain& main = MainForm();
-    const auto& labels = main.lblChoose;
+    const auto& labels = ControlsOf(main).lblChoose;
     const auto focused = std::find(labels.begin() + 1, labels.end(), main.focusWidget());
     int index = focused == labels.end() ? (step > 0 ? 0 : kCategoryCount + 1) : int(focused - labels.begin());
     index = (index + step + kCategoryCount - 1) % kCategoryCount + 1;
@@ -48,8 +49,8 @@ void stepCategoryFocus(int step)
 
 // The main window's keys. Space and Enter press the focused control.
 constexpr KeyBinding kMainKeys[] = {
-    {Qt::CTRL | Qt::Key_P, [] { MainForm().imgPrint_Click(); }},
-    {Qt::CTRL | Qt::Key_F, [] { MainForm().imgSniff_Click(); }},
+    {Qt::CTRL | Qt::Key_P, [] { ControlsOf(MainForm()).imgPrint_Click(); }},
+    {Qt::CTRL | Qt::Key_F, [] { ControlsOf(MainForm()).imgSniff_Click(); }},
     {Qt::Key_Left, [] { stepCategoryFocus(-1); }},
     {Qt::Key_Up, [] { stepCategoryFocus(-1); }},
     {Qt::Key_Right, [] { stepCategoryFocus(1); }},
@@ -325,12 +326,20 @@ void frmMain::tmrMousOver_Timer()
     if (gCurrentCategory != kRiddleCategory)
         return;
     frmResult& result = ResultForm();
-    if (result.RiddleCovered() && platform::CursorOverWindow(result.picRiddle))
+    if (result.RiddleCovered() && result.PointerOnRiddleCover())
         result.UncoverRiddle();
 }
 
 void frmMain::tmrTimeout_Timer()
 {
-    ResultForm().lblInfo->hide();
+    ResultForm().HideInfoLine();
     tmrTimeout.stop();
+}
+
+void frmMain::StartInfoLineTimeout()
+{
+    // A running time-out is not restarted: a second click does not keep the
+    // line up longer.
+    if (!tmrTimeout.isActive())
+        tmrTimeout.start(InfoLineTimeoutMs());
 }

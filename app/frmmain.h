@@ -16,6 +16,10 @@
 class frmMain : public QWidget {
     Q_OBJECT
 public:
+    // Its controls and handlers are its own: the code of its folder and its
+    // tests reach them through this view (app/frmmaincontrols.h).
+    struct Controls;
+
     frmMain();
     ~frmMain() override;
 
@@ -25,7 +29,26 @@ public:
     // Adds the About counts; at start-up also appends the total to the caption.
     void UpdateCategoryCounts();
     void HideAllLights();
+    // Starts the result window's info line time-out (InfoLineTimeoutMs)
+    // unless it is running.
+    void StartInfoLineTimeout();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void buildControls();
+    // Names for readers, the Tab order and the first focus.
+    void setUpKeysAndReaders();
+    // Ctrl+Q and F1, which work from every window of the program.
+    void setUpProgramKeys();
+    void loadPictures();
+    void connectHandlers();
+    void centreOnScreen();
+
+private:
     // Controls, indexed by category where they come one per category.
     ClickLabel* imgInstructions = nullptr;
     PerCategory<ClickLabel*> imgFlash{};
@@ -40,12 +63,10 @@ public:
     ClickLabel* imgPrint = nullptr;
     ClickLabel* imgExit = nullptr;
     ClickLabel* imgWheel = nullptr;
-
     QTimer tmrSpin;
     QTimer tmrFinish;
     QTimer tmrTimeout;
     QTimer tmrMousOver;
-
     // Handlers.
     void Form_QueryUnload();
     void imgExit_Click();
@@ -64,19 +85,4 @@ public:
     void tmrTimeout_Timer();
     void imgPrint_Click();
     void imgSniff_Click();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
-
-private:
-    void buildControls();
-    // Names for readers, the Tab order and the first focus.
-    void setUpKeysAndReaders();
-    // Ctrl+Q and F1, which work from every window of the program.
-    void setUpProgramKeys();
-    void loadPictures();
-    void connectHandlers();
-    void centreOnScreen();
 };

@@ -4,7 +4,9 @@
 #include "app/spin.h"
 
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "content/catalogue.h"
 #include "kit/keys.h"
 #include "platform/random.h"
@@ -28,7 +30,7 @@ std::int16_t spinPosition = 0;
 
 void setLamp(frmMain& main, int position, bool lit)
 {
-    main.imgFlash[std::size_t(position)]->setVisible(lit);
+    ControlsOf(main).imgFlash[std::size_t(position)]->setVisible(lit);
 }
 
 } // namespace
@@ -44,13 +46,13 @@ std::int16_t DrawSpinTarget()
 void StartSpin(frmMain& main)
 {
     // A spin started from the keys keeps the focus on SPIN, locked with it.
-    SetEnabledKeepingFocus(main.imgSpin, false);
-    main.lblSpin->setEnabled(false);
+    SetEnabledKeepingFocus(ControlsOf(main).imgSpin, false);
+    ControlsOf(main).lblSpin->setEnabled(false);
     gSpinHandedOver = false;
     ResultForm().Dismiss();
     gSpinTarget = DrawSpinTarget();
-    main.tmrSpin.setInterval(kFastInterval);
-    main.tmrSpin.start();
+    ControlsOf(main).tmrSpin.setInterval(kFastInterval);
+    ControlsOf(main).tmrSpin.start();
     main.HideAllLights();
 
     // The rest of the program stays live during the fast phase: its events,
@@ -62,7 +64,7 @@ void StartSpin(frmMain& main)
 
 void StepFastPhase(frmMain& main)
 {
-    QTimer& tmrSpin = main.tmrSpin;
+    QTimer& tmrSpin = ControlsOf(main).tmrSpin;
     ++spinPosition;
     if (spinPosition == kCategoryCount + 1) {
         spinPosition = 1;
@@ -76,9 +78,9 @@ void StepFastPhase(frmMain& main)
 
     if (gSpinLaps == 3) {
         gSpinHandedOver = true;
-        main.tmrFinish.setInterval(tmrSpin.interval() + kSlowDownStep);
+        ControlsOf(main).tmrFinish.setInterval(tmrSpin.interval() + kSlowDownStep);
         gFinishPosition = 1;
-        main.tmrFinish.start();
+        ControlsOf(main).tmrFinish.start();
         tmrSpin.stop();
         gSpinLaps = 0;
     }
@@ -90,9 +92,9 @@ void StepFinishPhase(frmMain& main)
         // The light stands on the target. Whatever the presentation manages,
         // the spin ends here.
         ResultForm().ShowSpinEnd(gSpinTarget);
-        main.tmrFinish.stop();
-        SetEnabledKeepingFocus(main.imgSpin, true);
-        main.lblSpin->setEnabled(true);
+        ControlsOf(main).tmrFinish.stop();
+        SetEnabledKeepingFocus(ControlsOf(main).imgSpin, true);
+        ControlsOf(main).lblSpin->setEnabled(true);
         return;
     }
     setLamp(main, gFinishPosition, false);

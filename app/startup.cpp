@@ -4,7 +4,9 @@
 #include "app/startup.h"
 
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "content/entry.h"
 #include "platform/arguments.h"
 
@@ -19,7 +21,7 @@ std::int16_t SplitCommandLine(Switches& switches)
 void SetContentMode(bool adult)
 {
     gAdultMode = adult;
-    MainForm().lblVersion->setText(adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+    ControlsOf(MainForm()).lblVersion->setText(adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
 }
 
 void ApplySwitch(int i)

@@ -4,16 +4,21 @@
 // In-process figures on the large collection. Each figure that has a peer in
 // bench/compare's table is named there; the others show where time goes.
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
+#include "app/frmmaincontrols.h"
 #include "bench/largecollection.h"
 #include "bench/shown.h"
 #include "content/crypt.h"
 #include "content/datakey.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "reports/frmprintcontrols.h"
 #include "reports/frmsearch.h"
+#include "reports/frmsearchcontrols.h"
 #include "reports/report.h"
 #include "reports/search.h"
 #include "result/frmresult.h"
+#include "result/frmresultcontrols.h"
 #include "rules/searchpattern.h"
 #include "rules/searchresults.h"
 
@@ -205,8 +210,8 @@ void BM_SearchAll(benchmark::State& state)
         for (const std::int16_t c : ReportWalkOrder)
             SearchCategory(c, text);
         state.PauseTiming();
-        benchmark::DoNotOptimize(SearchForm().searchLines->rowCount());
-        SearchForm().cmdCancel_Click();
+        benchmark::DoNotOptimize(ControlsOf(SearchForm()).searchLines->rowCount());
+        ControlsOf(SearchForm()).cmdCancel_Click();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -269,14 +274,14 @@ void BM_ResultsWindow500k(benchmark::State& state)
     frmSearch& results = SearchForm();
     for (auto _ : state) {
         state.PauseTiming();
-        results.cmdCancel_Click();
+        ControlsOf(results).cmdCancel_Click();
         QCoreApplication::processEvents();
         SearchResultModel::Batch batch = hits;
         state.ResumeTiming();
-        results.searchLines->append(std::move(batch));
+        ControlsOf(results).searchLines->append(std::move(batch));
         bench::ShowAndWait(results);
     }
-    if (results.searchLines->rowCount() != kLines)
+    if (ControlsOf(results).searchLines->rowCount() != kLines)
         state.SkipWithError("the results list lost lines");
 }
 BENCHMARK(BM_ResultsWindow500k)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -10,14 +10,19 @@
 //                         this text through the search dialog, and end once
 //                         the results window is shown (at once if nothing matched)
 #include "app/forms.h"
+#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
+#include "app/frmmaincontrols.h"
 #include "bench/shown.h"
 #include "kit/placement.h"
 #include "platform/desktop.h"
 #include "platform/heap.h"
 #include "platform/programfolder.h"
 #include "reports/frmprint.h"
+#include "reports/frmprintcontrols.h"
 #include "reports/frmsearch.h"
+#include "reports/frmsearchcontrols.h"
+#include "result/frmresultcontrols.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,11 +34,11 @@ namespace {
 // The user's way: the search picture, "All", the text, the Search button.
 void searchEverything(frmMain& main, const QString& text)
 {
-    main.imgSniff_Click();
+    ControlsOf(main).imgSniff_Click();
     frmPrint& dialog = PrintForm();
-    dialog.chkItem[frmPrint::kAll]->setChecked(true);
-    dialog.txtSearch->setText(text);
-    dialog.cmdPrint_Click();
+    ControlsOf(dialog).chkItem[frmPrint::kAll]->setChecked(true);
+    ControlsOf(dialog).txtSearch->setText(text);
+    ControlsOf(dialog).cmdPrint_Click();
 }
 
 } // namespace

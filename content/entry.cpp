@@ -5,37 +5,41 @@
 
 bool gAdultMode = false;
 
-std::array<QString, kEntryPartCount + 1> gEntryParts;
+EntryParts gEntryParts;
 
 QString StripAdultMark(const QString& entry)
 {
     return entry.startsWith(kAdultMark) ? entry.mid(1) : entry;
 }
 
-void SplitEntry(const QString& entry)
+EntryParts PartsOf(const QString& entry)
 {
-    for (auto& part : gEntryParts)
-        part.clear();
+    EntryParts parts;
     if (entry.isEmpty())
-        return;
+        return parts;
     qsizetype start = 0;
     for (int part = 1; part <= kEntryPartCount; ++part) {
         const qsizetype marker = entry.indexOf(kPartMarker, start);
         if (marker < 0) {
-            gEntryParts[std::size_t(part)] = entry.mid(start);
-            return;
+            parts[std::size_t(part)] = entry.mid(start);
+            return parts;
         }
-        gEntryParts[std::size_t(part)] = entry.mid(start, marker - start);
+        parts[std::size_t(part)] = entry.mid(start, marker - start);
         start = marker + kPartMarker.size();
     }
+    return parts;
 }
 
-QString JoinEntryParts()
+QString JoinParts(const EntryParts& parts)
 {
-    QString caption = gEntryParts[1];
+    QString caption = parts[1];
     for (int part = 2; part <= kEntryPartCount; ++part) {
-        if (!gEntryParts[std::size_t(part)].isEmpty())
-            caption += QLatin1String("\r\n") + gEntryParts[std::size_t(part)];
+        if (!parts[std::size_t(part)].isEmpty())
+            caption += QLatin1String("\r\n") + parts[std::size_t(part)];
     }
     return caption;
 }
+
+void SplitEntry(const QString& entry) { gEntryParts = PartsOf(entry); }
+
+QString JoinEntryParts() { return JoinParts(gEntryParts); }

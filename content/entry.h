@@ -15,11 +15,17 @@ inline constexpr QChar kAdultMark(u'~');
 // the adult mark; true is full mode, which shows them without it.
 extern bool gAdultMode;
 
-// Parts 1 to 4 of the entry on show (element 0 unused); empty where the entry
-// has fewer parts.
-extern std::array<QString, kEntryPartCount + 1> gEntryParts;
+// Parts 1 to 4 of an entry (element 0 unused); empty where the entry has
+// fewer parts.
+using EntryParts = std::array<QString, kEntryPartCount + 1>;
+// The parts of the entry on show.
+extern EntryParts gEntryParts;
 
 QString StripAdultMark(const QString& entry);
+// The entry cut at its part markers.
+EntryParts PartsOf(const QString& entry);
+// The parts joined by CR LF, empty parts left out.
+QString JoinParts(const EntryParts& parts);
+// The same on gEntryParts.
 void SplitEntry(const QString& entry);
-// The parts of gEntryParts joined by CR LF, empty parts left out.
 QString JoinEntryParts();

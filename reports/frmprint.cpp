@@ -10,6 +10,8 @@
 #include "kit/keys.h"
 #include "kit/layout.h"
 #include "kit/placement.h"
+#include "reports/frmprintcontrols.h"
+#include "reports/frmsearchcontrols.h"
 #include "reports/printout.h"
 #include "reports/report.h"
 #include "reports/search.h"
@@ -59,14 +61,7 @@ std::vector<int> rowsInCaptionOrder()
 
 } // namespace
 
-std::int16_t CategoryCount(std::int16_t index)
-{
-    if (!IsStoredCategory(index))
-        return 0;
-    bool ok = false;
-    const short count = AboutForm().lblCount[std::size_t(index)]->text().trimmed().toShort(&ok);
-    return ok ? count : 0;
-}
+std::int16_t CategoryCount(std::int16_t index) { return AboutForm().CountOf(index); }
 
 // A dialog of the main window: the window manager keeps it above it.
 frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Dialog)
@@ -190,10 +185,10 @@ void frmPrint::keyPressEvent(QKeyEvent* event)
     // Enter presses the focused button; on a category box it is the action,
     // as a dialog's default button is.
     static constexpr KeyBinding keys[] = {
-        {Qt::Key_Escape, [] { PrintForm().cmdCancel_Click(); }},
+        {Qt::Key_Escape, [] { ControlsOf(PrintForm()).cmdCancel_Click(); }},
         {Qt::Key_Return, [] { qobject_cast<QPushButton*>(PrintForm().focusWidget())->click(); },
          [] { return qobject_cast<QPushButton*>(PrintForm().focusWidget()) != nullptr; }},
-        {Qt::Key_Return, [] { PrintForm().cmdPrint_Click(); },
+        {Qt::Key_Return, [] { ControlsOf(PrintForm()).cmdPrint_Click(); },
          [] { return qobject_cast<QCheckBox*>(PrintForm().focusWidget()) != nullptr; }},
     };
     if (!RunKey(keys, *event))

@@ -27,6 +27,10 @@ std::int16_t CategoryCount(std::int16_t index);
 class frmPrint : public QWidget {
     Q_OBJECT
 public:
+    // Its controls and handlers are its own: the code of its folder and its
+    // tests reach them through this view (reports/frmprintcontrols.h).
+    struct Controls;
+
     explicit frmPrint(QWidget* owner);
 
     // Element 50 of both arrays stands for all categories.
@@ -35,22 +39,8 @@ public:
     static constexpr int kReportHeight = 9595;
     static constexpr int kSearchHeight = 10195;
 
-    ClickLabel* Label1 = nullptr;
-    std::array<QCheckBox*, kAll + 1> chkItem{};
-    std::array<ClickLabel*, kAll + 1> lblCount{};
-    QPushButton* cmdPrint = nullptr;
-    QPushButton* cmdCancel = nullptr;
-    QLineEdit* txtSearch = nullptr;
-
-    void chkItem_Click(int index);
-    void txtSearch_KeyPress(int KeyAscii);
-    // The action: a report in report mode, a search in search mode.
-    void cmdPrint_Click();
-
     // Places the dialog over the wheel in the given mode and shows it in front.
     void Open(SelectionMode mode);
-    // Return: report mode, every category box cleared, the dialog hidden.
-    void cmdCancel_Click();
 
     // Sets the outer height; the search box is shown only where it fits.
     void SetOuterHeight(int twips);
@@ -64,4 +54,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // The close button ends like Return.
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    ClickLabel* Label1 = nullptr;
+    std::array<QCheckBox*, kAll + 1> chkItem{};
+    std::array<ClickLabel*, kAll + 1> lblCount{};
+    QPushButton* cmdPrint = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QLineEdit* txtSearch = nullptr;
+    void chkItem_Click(int index);
+    void txtSearch_KeyPress(int KeyAscii);
+    // The action: a report in report mode, a search in search mode.
+    void cmdPrint_Click();
+    // Return: report mode, every category box cleared, the dialog hidden.
+    void cmdCancel_Click();
 };

@@ -10,6 +10,8 @@
 #include "kit/controls.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "reports/frmprintcontrols.h"
+#include "reports/frmsearchcontrols.h"
 #include "result/frmresult.h"
 #include "rules/searchresults.h"
 
@@ -154,9 +156,9 @@ void frmSearch::keyPressEvent(QKeyEvent* event)
 {
     // The list takes Enter only to pass it on here.
     static constexpr KeyBinding keys[] = {
-        {Qt::Key_Escape, [] { SearchForm().cmdCancel_Click(); }},
-        {Qt::Key_Return, [] { SearchForm().lstSearch_KeyPress(13); }, [] { return SearchForm().lstSearch->hasFocus(); }},
-        {Qt::Key_Return, [] { SearchForm().cmdCancel_Click(); }, [] { return SearchForm().cmdCancel->hasFocus(); }},
+        {Qt::Key_Escape, [] { ControlsOf(SearchForm()).cmdCancel_Click(); }},
+        {Qt::Key_Return, [] { ControlsOf(SearchForm()).lstSearch_KeyPress(13); }, [] { return ControlsOf(SearchForm()).lstSearch->hasFocus(); }},
+        {Qt::Key_Return, [] { ControlsOf(SearchForm()).cmdCancel_Click(); }, [] { return ControlsOf(SearchForm()).cmdCancel->hasFocus(); }},
     };
     if (!RunKey(keys, *event))
         QWidget::keyPressEvent(event);

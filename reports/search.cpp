@@ -5,10 +5,13 @@
 
 #include "app/forms.h"
 #include "app/frmmain.h"
+#include "content/loader.h"
 #include "kit/layout.h"
 #include "kit/placement.h"
 #include "reports/frmprint.h"
+#include "reports/frmprintcontrols.h"
 #include "reports/frmsearch.h"
+#include "reports/frmsearchcontrols.h"
 #include "rules/searchresults.h"
 
 #include <QLineEdit>
@@ -17,10 +20,12 @@ void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
     PlaceWindow(&results, QPoint(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y()));
-    results.txtSearch->setText(text);
+    ControlsOf(results).txtSearch->setText(text);
 
-    CategoryHits found = FindCategoryHits(index, text);
-    results.searchLines->append(std::move(found.lines));
+    // A loaded category is the cached one.
+    const std::optional<CategoryHeader> header = LoadCategoryHeader(index);
+    CategoryHits found = FindCategoryHits(index, header ? &gCategoryLines : nullptr, header ? header->count : 0, text);
+    ControlsOf(results).searchLines->append(std::move(found.lines));
 
     if (found.hits > 0)
         results.ShowHits();

@@ -11,6 +11,7 @@
 #include "kit/keys.h"
 #include "kit/layout.h"
 #include "kit/readers.h"
+#include "platform/cursor.h"
 #include "platform/replaceable.h"
 #include "result/entrylabel.h"
 #include "result/present.h"
@@ -240,6 +241,10 @@ void frmResult::Dismiss() { DismissResult(); }
 
 bool frmResult::TakeKey(const QKeyEvent& event) { return ResultWindowKey(event); }
 
+bool frmResult::PointerOnRiddleCover() const { return platform::CursorOverWindow(picRiddle); }
+
+void frmResult::HideInfoLine() { lblInfo->hide(); }
+
 void frmResult::Present(std::int16_t category, std::int16_t line)
 {
     PickCategory(category, line);
@@ -301,11 +306,7 @@ void frmResult::imgLeft_Click()
 {
     if (generatedOnShow())
         return;
-    // Enabling a running time-out does not restart it: a second click does
-    // not keep the line up longer.
-    QTimer& timeout = MainForm().tmrTimeout;
-    if (!timeout.isActive())
-        timeout.start(InfoLineTimeoutMs());
+    MainForm().StartInfoLineTimeout();
     lblInfo->show();
     lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
     Announce(this, lblInfo->text());

@@ -24,6 +24,10 @@ void SetInfoLineTimeout(std::function<int()> period);
 class frmResult : public QWidget {
     Q_OBJECT
 public:
+    // Its controls and handlers are its own: the code of its folder and its
+    // tests reach them through this view (result/frmresultcontrols.h).
+    struct Controls;
+
     explicit frmResult(QWidget* owner);
 
     // Sets the entry label's height, given in twips.
@@ -32,6 +36,10 @@ public:
     bool RiddleCovered() const;
     // Shows the covered riddle's answer, as pointing at "Give up?" does.
     void UncoverRiddle();
+    // Whether the pointer is on the riddle's cover.
+    bool PointerOnRiddleCover() const;
+    // Takes the info line away: its time-out has run out.
+    void HideInfoLine();
     // Tells a screen reader the heading and the entry now on show.
     void AnnounceEntry();
     // The direct pick of a category on the wheel: the About window goes and
@@ -53,6 +61,19 @@ public:
     // stay done.
     bool ShowPresentation(const Presentation& presentation);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void stepEntry(bool forward);
+    // Hides the entry number tools; the focus stays on the window.
+    void closeEntryNumber();
+    void buildControls();
+    void connectHandlers();
+    void nameForReaders();
+
+private:
     // The background: every other control lies inside it.
     ClickLabel* picMain = nullptr;
     QLineEdit* txtSearch = nullptr;
@@ -67,7 +88,6 @@ public:
     ClickLabel* imgLeft = nullptr;
     ClickLabel* lblHeading = nullptr;
     ClickLabel* lblResult = nullptr;
-
     // Handlers.
     void imgForward_Click();
     void imgBackward_Click();
@@ -79,16 +99,4 @@ public:
     void lblResult_Click();
     void picMain_Click();
     void txtSearch_Click();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void stepEntry(bool forward);
-    // Hides the entry number tools; the focus stays on the window.
-    void closeEntryNumber();
-    void buildControls();
-    void connectHandlers();
-    void nameForReaders();
 };

@@ -7,23 +7,76 @@
 #include "app/frmabout.h"
 #include "app/frmmain.h"
 #include "content/catalogue.h"
+#include "content/entry.h"
 #include "content/format.h"
+#include "content/loader.h"
+#include "generators/corporatebs.h"
+#include "generators/quillory.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
 #include "kit/placement.h"
 #include "platform/random.h"
 #include "result/frmresult.h"
+#include "result/frmresultcontrols.h"
+
+namespace {
+
+// Loads the category (or generates its phrase), draws its entry and writes
+// the presentation state. nullopt when the category cannot be loaded or holds
+// no entries: the state then stays as it was.
+std::optional<Presentation> preparePresentation(std::int16_t category, PresentSetting setting)
+{
+    if (IsGeneratedCategory(category)) {
+        const QString phrase =
+            category == kCorporateCategory ? CorporateBS::GenerateCorporatePhrase() : Quillory::GenerateInsult();
+        gCurrentCategory = category;
+        gCurrentHeading = QString::fromLatin1(GeneratedCategoryHeader(category).infoHeading);
+        return GeneratedPresentation(category, phrase);
+    }
+    const std::optional<CategoryHeader> header = LoadCategoryHeader(category);
+    if (!header || !HoldsEntries(*header))
+        return std::nullopt;
+    gCurrentCount = header->count;
+    gCurrentCategory = category;
+    gCurrentHeading = header->heading;
+    // Int((count - 4) * r) + 5: each entry line equally likely.
+    gCurrentLine = std::int16_t(platform::RandomSlot(gCurrentCount - 4) + 4);
+    return StoredPresentation(category, *header, setting, gCurrentLine);
+}
+
+// The caption of a line of the category on show, loaded again if another
+// feature has taken the one-category cache; nullopt while a generated
+// category is on show or when the category cannot be loaded.
+std::optional<QString> entryCaption(std::int16_t line)
+{
+    if (IsGeneratedCategory(gCurrentCategory) || !LoadCategoryHeader(gCurrentCategory))
+        return std::nullopt;
+    return LoadedLineCaption(line);
+}
+
+} // namespace
+
+std::optional<QString> LoadedLineCaption(std::int16_t line)
+{
+    if (line < 0 || line >= gCategoryLines.size())
+        return std::nullopt;
+    EntryCaption shown = EntryCaptionOf(gCategoryLines.text(line), gAdultMode);
+    // The parts of the entry on show are kept; a refused entry leaves them.
+    if (shown.parts)
+        gEntryParts = std::move(*shown.parts);
+    return std::move(shown.caption);
+}
 
 void ShowEntryLine(std::int16_t line)
 {
-    if (const std::optional<QString> caption = EntryCaption(line))
-        ResultForm().lblResult->setText(*caption);
+    if (const std::optional<QString> caption = entryCaption(line))
+        ControlsOf(ResultForm()).lblResult->setText(*caption);
 }
 
 void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t line)
 {
     frmResult& form = ResultForm();
-    std::optional<Presentation> presentation = PreparePresentation(category, setting);
+    std::optional<Presentation> presentation = preparePresentation(category, setting);
     if (presentation && !presentation->phrase && line >= kFirstEntryLine && line <= gCurrentCount)
         presentation->line = gCurrentLine = line;
     // A failed step ends the presentation silently in either setting: the
@@ -55,11 +108,11 @@ void ResetResultTools()
     frmResult& form = ResultForm();
     // A text box that goes must not keep the window's focus: the keys would
     // type into it unseen when the window is next active.
-    HideKeepingFocus(form.txtSearch);
-    HideKeepingFocus(form.cmdSearch);
-    HideKeepingFocus(form.txtEntry);
-    HideKeepingFocus(form.cmdViewIt);
-    form.txtSearch->clear();
+    HideKeepingFocus(ControlsOf(form).txtSearch);
+    HideKeepingFocus(ControlsOf(form).cmdSearch);
+    HideKeepingFocus(ControlsOf(form).txtEntry);
+    HideKeepingFocus(ControlsOf(form).cmdViewIt);
+    ControlsOf(form).txtSearch->clear();
 }
 
 void PickCategory(std::int16_t category, std::int16_t line)

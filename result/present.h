@@ -17,6 +17,11 @@ void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t
 // entry line, where there is one).
 void PickCategory(std::int16_t category, std::int16_t line = 0);
 
+// The caption of a line of the cached category in the content mode's way
+// (EntryCaptionOf), keeping the entry's parts in gEntryParts; nullopt when
+// there is no such line.
+std::optional<QString> LoadedLineCaption(std::int16_t line);
+
 // Puts the given line of the category on show into the entry label, in the
 // content mode's way. Does nothing while a generated category is on show.
 void ShowEntryLine(std::int16_t line);

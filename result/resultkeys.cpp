@@ -6,6 +6,7 @@
 #include "app/forms.h"
 #include "kit/keys.h"
 #include "result/frmresult.h"
+#include "result/frmresultcontrols.h"
 
 namespace {
 
@@ -17,17 +18,17 @@ bool coveredRiddleShown() { return resultShown() && ResultForm().RiddleCovered()
 void openEntryNumber()
 {
     frmResult& result = ResultForm();
-    result.imgRight_Click();
+    ControlsOf(result).imgRight_Click();
     result.activateWindow();
 }
 
 constexpr KeyBinding kResultKeys[] = {
-    {Qt::Key_Left, [] { ResultForm().imgBackward_Click(); }, resultShown},
-    {Qt::Key_Right, [] { ResultForm().imgForward_Click(); }, resultShown},
-    {Qt::Key_Escape, [] { ResultForm().picMain_Click(); }, resultShown},
-    {Qt::CTRL | Qt::Key_C, [] { ResultForm().lblResult_Click(); }, resultShown},
+    {Qt::Key_Left, [] { ControlsOf(ResultForm()).imgBackward_Click(); }, resultShown},
+    {Qt::Key_Right, [] { ControlsOf(ResultForm()).imgForward_Click(); }, resultShown},
+    {Qt::Key_Escape, [] { ControlsOf(ResultForm()).picMain_Click(); }, resultShown},
+    {Qt::CTRL | Qt::Key_C, [] { ControlsOf(ResultForm()).lblResult_Click(); }, resultShown},
     {Qt::CTRL | Qt::Key_G, openEntryNumber, resultShown},
-    {Qt::CTRL | Qt::Key_I, [] { ResultForm().imgLeft_Click(); }, resultShown},
+    {Qt::CTRL | Qt::Key_I, [] { ControlsOf(ResultForm()).imgLeft_Click(); }, resultShown},
     {Qt::Key_Return, [] { ResultForm().UncoverRiddle(); }, coveredRiddleShown},
     {Qt::Key_Space, [] { ResultForm().UncoverRiddle(); }, coveredRiddleShown},
 };

@@ -4,12 +4,7 @@
 #include "rules/presentation.h"
 
 #include "content/catalogue.h"
-#include "content/entry.h"
 #include "content/format.h"
-#include "content/loader.h"
-#include "generators/corporatebs.h"
-#include "generators/quillory.h"
-#include "platform/random.h"
 
 std::int16_t gCurrentCategory = 0;
 QString gCurrentHeading;
@@ -17,77 +12,45 @@ std::int16_t gCurrentCount = 0;
 std::int16_t gCurrentLine = 0;
 
 namespace {
-
 const QString kTooYoung = QStringLiteral("Sorry you aren't old enough");
+} // namespace
 
-std::optional<Presentation> prepareStored(std::int16_t category, PresentSetting setting)
+bool HoldsEntries(const CategoryHeader& header) { return header.count >= kFirstEntryLine; }
+
+Presentation StoredPresentation(std::int16_t category, const CategoryHeader& header, PresentSetting setting,
+                                std::int16_t line)
 {
-    const std::optional<CategoryHeader> header = LoadCategoryHeader(category);
-    // A file without entries has nothing to draw from: like one that cannot be loaded.
-    if (!header || header->count < kFirstEntryLine)
-        return std::nullopt;
-    gCurrentCount = header->count;
-    gCurrentCategory = category;
-    gCurrentHeading = header->heading;
-    // Int((count - 4) * r) + 5: each entry line equally likely.
-    gCurrentLine = std::int16_t(platform::RandomSlot(gCurrentCount - 4) + 4);
-
     const bool riddle = category == kRiddleCategory;
     Presentation p;
-    p.heading = header->heading;
-    p.leftPicture = header->left;
-    p.rightPicture = header->right;
+    p.heading = header.heading;
+    p.leftPicture = header.left;
+    p.rightPicture = header.right;
     if (riddle)
         p.labelHeight = kResultRiddleHeight;
     else
         p.labelHeight = setting == PresentSetting::DirectPick ? kResultDirectHeight : kResultSpinHeight;
     p.riddleCover = riddle;
-    p.line = gCurrentLine;
+    p.line = line;
     return p;
 }
 
-Presentation prepareGenerated(std::int16_t category)
+Presentation GeneratedPresentation(std::int16_t category, const QString& phrase)
 {
     const GeneratedHeader& generated = GeneratedCategoryHeader(category);
-    gCurrentCategory = category;
-    gCurrentHeading = QString::fromLatin1(generated.infoHeading);
     Presentation p;
     p.heading = QString::fromLatin1(generated.heading);
-    p.phrase = category == kCorporateCategory ? CorporateBS::GenerateCorporatePhrase() : Quillory::GenerateInsult();
+    p.phrase = phrase;
     p.leftPicture = generated.leftPicture;
     p.rightPicture = generated.rightPicture;
     p.labelHeight = kResultDirectHeight;
     return p;
 }
 
-} // namespace
-
-std::optional<Presentation> PreparePresentation(std::int16_t category, PresentSetting setting)
+EntryCaption EntryCaptionOf(const QString& entry, bool adultMode)
 {
-    return IsGeneratedCategory(category) ? prepareGenerated(category) : prepareStored(category, setting);
-}
-
-std::optional<QString> LoadedLineCaption(std::int16_t line)
-{
-    if (line < 0 || line >= gCategoryLines.size())
-        return std::nullopt;
-    const QString entry = gCategoryLines.text(line);
-    if (gAdultMode) {
-        SplitEntry(StripAdultMark(entry));
-    } else {
-        if (entry.startsWith(kAdultMark))
-            return kTooYoung;
-        SplitEntry(entry);
-    }
-    return JoinEntryParts();
-}
-
-std::optional<QString> EntryCaption(std::int16_t line)
-{
-    if (IsGeneratedCategory(gCurrentCategory))
-        return std::nullopt;
-    // Other features may have put another category into the one-category cache.
-    if (!LoadCategoryHeader(gCurrentCategory))
-        return std::nullopt;
-    return LoadedLineCaption(line);
+    if (!adultMode && entry.startsWith(kAdultMark))
+        return {kTooYoung, std::nullopt};
+    EntryParts parts = PartsOf(adultMode ? StripAdultMark(entry) : entry);
+    QString caption = JoinParts(parts);
+    return {std::move(caption), std::move(parts)};
 }

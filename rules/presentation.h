@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// What a presentation shows, decided without a widget: the entry drawn (or
-// the phrase generated), its heading, pictures and label height, and the
-// presentation state that the result window's tools work from afterwards.
+// What a presentation shows, decided from plain values: its heading,
+// pictures, label height and the entry's caption; and the presentation state
+// that the result window's tools work from afterwards, which the result
+// window writes.
+#include "content/entry.h"
+#include "content/loader.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -41,16 +45,21 @@ struct Presentation {
     std::int16_t line = 0;
 };
 
-// Loads the category (or generates its phrase), draws its entry and writes
-// the presentation state. nullopt when the category cannot be loaded or holds
-// no entries: the state then stays as it was.
-std::optional<Presentation> PreparePresentation(std::int16_t category, PresentSetting setting);
+// What a stored category shows: its header's heading and pictures, the
+// label height of the setting (a riddle's is the covered one) and the entry
+// line drawn. The header must hold an entry (HoldsEntries).
+Presentation StoredPresentation(std::int16_t category, const CategoryHeader& header, PresentSetting setting,
+                                std::int16_t line);
+// What a generated category (29 or 30) shows around the phrase generated.
+Presentation GeneratedPresentation(std::int16_t category, const QString& phrase);
+// A category file without entries has nothing to draw from.
+bool HoldsEntries(const CategoryHeader& header);
 
-// The caption of a line of the cached category in the content mode's way:
-// kids mode refuses an entry with the adult mark, full mode drops the mark;
-// the parts are joined by line breaks. nullopt when there is no such line.
-std::optional<QString> LoadedLineCaption(std::int16_t line);
-// The same for the category on show, loaded again if another has taken the
-// cache; nullopt while a generated category is on show or when the category
-// cannot be loaded.
-std::optional<QString> EntryCaption(std::int16_t line);
+// A stored entry as the entry label shows it, in the content mode's way:
+// kids mode refuses an entry with the adult mark (a refusal and no parts),
+// full mode drops the mark; the caption is the parts joined by line breaks.
+struct EntryCaption {
+    QString caption;
+    std::optional<EntryParts> parts;
+};
+EntryCaption EntryCaptionOf(const QString& entry, bool adultMode);

@@ -5,7 +5,6 @@
 
 #include "content/codepage.h"
 #include "content/format.h"
-#include "content/loader.h"
 #include "rules/searchpattern.h"
 
 #include <algorithm>
@@ -70,19 +69,20 @@ void SearchResultModel::clear()
     endResetModel();
 }
 
-CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
+CategoryHits FindCategoryHits(std::int16_t index, const TextLines* category, std::int16_t count, const QString& text)
 {
-    const std::optional<CategoryHeader> header = LoadCategoryHeader(index);
-    const std::int16_t count = header ? header->count : 0;
-
     CategoryHits found;
     SearchResultModel::Batch& lines = found.lines;
-    // A loaded category is the cached one: its heading is line 1 as stored.
-    lines.addLine({header ? gCategoryLines.bytes(kHeadingLine) : QByteArrayView(), "-"}, {index, 0});
+    // The heading is line 1 as stored.
+    const bool headed = category && category->size() > kHeadingLine;
+    lines.addLine({headed ? category->bytes(kHeadingLine) : QByteArrayView(), "-"}, {index, 0});
+    if (!category)
+        return found;
+    const TextLines& source = *category;
 
     const SearchPattern pattern(text);
     // Never past the lines the category holds, whatever its count value says.
-    const qsizetype last = std::min<qsizetype>(count, gCategoryLines.size() - 1);
+    const qsizetype last = std::min<qsizetype>(count, source.size() - 1);
     auto addHit = [&](qsizetype n, QByteArrayView line) {
         ++found.hits;
         char digits[24];
@@ -92,22 +92,22 @@ CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
     if (last >= kFirstEntryLine && pattern.searchesJoinedLines()) {
         // One pass over all the entry lines at once; after a hit the search
         // goes on at the next line, as a line is listed once.
-        const QByteArrayView run = gCategoryLines.run(kFirstEntryLine, last);
+        const QByteArrayView run = source.run(kFirstEntryLine, last);
         const char* const base = run.data();
         const qsizetype length = pattern.length();
         qsizetype n = kFirstEntryLine;
         for (qsizetype at = pattern.find(run); at >= 0;) {
             // The hit lies within one line: the first that ends at or after its end.
-            QByteArrayView line = gCategoryLines.bytes(n);
+            QByteArrayView line = source.bytes(n);
             while (line.data() + line.size() - base < at + length)
-                line = gCategoryLines.bytes(++n);
+                line = source.bytes(++n);
             addHit(n, line);
             ++n;
             at = pattern.find(run, line.data() + line.size() - base + 2);
         }
     } else {
         for (qsizetype n = kFirstEntryLine; n <= last; ++n) {
-            const QByteArrayView line = gCategoryLines.bytes(n);
+            const QByteArrayView line = source.bytes(n);
             if (pattern.matches(line))
                 addHit(n, line);
         }

@@ -4,6 +4,8 @@
 #pragma once
 // The lines of the search results list, and the search of one category that
 // adds to them.
+#include "content/textlines.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -64,5 +66,8 @@ struct CategoryHits {
     SearchResultModel::Batch lines;
     int hits = 0; // the matching entries
 };
-// Searches the stored entries of category index for text.
-CategoryHits FindCategoryHits(std::int16_t index, const QString& text);
+// Searches the stored entries of category index for text: lines holds the
+// category's decoded lines (its heading at line 1) and count its count value,
+// or lines is null when the category could not be loaded. No line past the
+// last one held is read, whatever the count value says.
+CategoryHits FindCategoryHits(std::int16_t index, const TextLines* lines, std::int16_t count, const QString& text);

@@ -4,6 +4,7 @@
 #include "app/forms.h"
 #include "app/frmabout.h"
 #include "content/catalogue.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 
 #include <QtTest>
@@ -108,7 +109,7 @@ private slots:
         QFETCH(QString, countLabel);
         MainWindow main;
         frmAbout& about = AboutForm();
-        ClickLabel* captionLabel = about.Label1[std::size_t(captionIndex)];
+        ClickLabel* captionLabel = ControlsOf(about).Label1[std::size_t(captionIndex)];
         QVERIFY(captionLabel);
         QCOMPARE(captionLabel->text(), caption);
         const int captionLeft = caption == QLatin1String("Brackendon:") ? 1920 : 1900;
@@ -124,9 +125,9 @@ private slots:
     {
         MainWindow main;
         const int total = MainWindow::fixtureTotal();
-        QCOMPARE(AboutForm().lblTotal->text(), QString::number(total));
+        QCOMPARE(ControlsOf(AboutForm()).lblTotal->text(), QString::number(total));
         QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(total)));
-        QCOMPARE(AboutForm().lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
+        QCOMPARE(ControlsOf(AboutForm()).lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
         QVERIFY(AboutForm().isHidden());
     }
 
@@ -137,8 +138,8 @@ private slots:
             QFile::remove(app.dataFile(7));
         });
         QCOMPARE(main.recorder.messages, QStringList{"Oops! Data file not found /data/cat7.dat"});
-        QCOMPARE(AboutForm().lblCount[7]->text(), QString());
-        QCOMPARE(AboutForm().lblTotal->text(), QString::number(MainWindow::fixtureTotal(7)));
+        QCOMPARE(ControlsOf(AboutForm()).lblCount[7]->text(), QString());
+        QCOMPARE(ControlsOf(AboutForm()).lblTotal->text(), QString::number(MainWindow::fixtureTotal(7)));
     }
 
     void totalBeyondSixteenBitsIsTheTrueSum()
@@ -148,7 +149,7 @@ private slots:
                 if (IsStoredCategory(i))
                     app.writeLines(i, fixture::CategoryLines("H", std::vector<QByteArray>(3000, "x")));
         });
-        QCOMPARE(AboutForm().lblTotal->text(), QString::number(33 * 3004));
+        QCOMPARE(ControlsOf(AboutForm()).lblTotal->text(), QString::number(33 * 3004));
     }
 
     void titleClickShowsAndRefreshes()
@@ -159,18 +160,18 @@ private slots:
         // tall, fits below its place; the screen's edge would move it otherwise.
         f.move(200, 100);
         f.show();
-        QTest::mouseClick(f.Label1, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(f).Label1, Qt::LeftButton);
         frmAbout& about = AboutForm();
         QVERIFY(about.isVisible());
         QCOMPARE(about.pos(), f.pos() + QPoint(Px(6800), -Px(200)));
         const QString caption = f.windowTitle();
-        const QString total = about.lblTotal->text();
+        const QString total = ControlsOf(about).lblTotal->text();
 
         // A second click refreshes: the same counts, one heading, the caption untouched.
         f.move(260, 120);
-        QTest::mouseClick(f.Label2, Qt::LeftButton);
-        QCOMPARE(about.lblTotal->text(), total);
-        QCOMPARE(about.lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
+        QTest::mouseClick(ControlsOf(f).Label2, Qt::LeftButton);
+        QCOMPARE(ControlsOf(about).lblTotal->text(), total);
+        QCOMPARE(ControlsOf(about).lblHeading->text(), QStringLiteral("Jestorama " JESTORAMA_VERSION));
         QCOMPARE(f.windowTitle(), caption);
         QCOMPARE(about.pos(), f.pos() + QPoint(Px(6800), -Px(200)));
     }
@@ -183,7 +184,7 @@ private slots:
         frmMain& f = *main.form;
         f.move(200, 300);
         f.show();
-        QTest::mouseClick(f.Label1, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(f).Label1, Qt::LeftButton);
         frmAbout& about = AboutForm();
         QVERIFY(about.isVisible());
         const QRect area = about.screen()->availableGeometry();
@@ -213,15 +214,15 @@ private slots:
         MainWindow main;
         main.form->show();
         frmAbout& about = AboutForm();
-        main.form->Label1_Click();
-        QTest::mouseClick(about.lblTotal, Qt::LeftButton); // a count label: stays open
+        ControlsOf(*main.form).Label1_Click();
+        QTest::mouseClick(ControlsOf(about).lblTotal, Qt::LeftButton); // a count label: stays open
         QVERIFY(about.isVisible());
-        QTest::mouseClick(about.lblHeading, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(about).lblHeading, Qt::LeftButton);
         QVERIFY(about.isVisible());
-        QTest::mouseClick(about.Label1[1], Qt::LeftButton); // a row caption hides it
+        QTest::mouseClick(ControlsOf(about).Label1[1], Qt::LeftButton); // a row caption hides it
         QVERIFY(!about.isVisible());
-        main.form->Label1_Click();
-        QTest::mouseClick(about.imgAbout, Qt::LeftButton, {}, QPoint(5, 1150)); // the background
+        ControlsOf(*main.form).Label1_Click();
+        QTest::mouseClick(ControlsOf(about).imgAbout, Qt::LeftButton, {}, QPoint(5, 1150)); // the background
         QVERIFY(!about.isVisible());
     }
 };

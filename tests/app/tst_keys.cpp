@@ -13,6 +13,7 @@
 #include "result/entrylabel.h"
 #include "rules/searchresults.h"
 #include "spin/spindriver.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 #include "support/urlcatcher.h"
 
@@ -85,28 +86,28 @@ struct Program {
         State s;
         frmResult& r = ResultForm();
         s.result = r.isVisible();
-        s.heading = r.lblHeading->text();
-        s.entry = static_cast<EntryLabel*>(r.lblResult)->shownText();
+        s.heading = ControlsOf(r).lblHeading->text();
+        s.entry = static_cast<EntryLabel*>(ControlsOf(r).lblResult)->shownText();
         s.category = gCurrentCategory;
         s.line = gCurrentLine;
-        s.entryHeight = r.lblResult->height();
-        s.entryTools = !r.txtEntry->isHidden() && !r.cmdViewIt->isHidden();
-        s.searchTools = !r.txtSearch->isHidden() && !r.cmdSearch->isHidden();
-        s.entryBoxFocused = r.focusWidget() == r.txtEntry;
-        s.info = r.lblInfo->isHidden() ? QString() : r.lblInfo->text();
+        s.entryHeight = ControlsOf(r).lblResult->height();
+        s.entryTools = !ControlsOf(r).txtEntry->isHidden() && !ControlsOf(r).cmdViewIt->isHidden();
+        s.searchTools = !ControlsOf(r).txtSearch->isHidden() && !ControlsOf(r).cmdSearch->isHidden();
+        s.entryBoxFocused = r.focusWidget() == ControlsOf(r).txtEntry;
+        s.info = ControlsOf(r).lblInfo->isHidden() ? QString() : ControlsOf(r).lblInfo->text();
         s.clipboard = QGuiApplication::clipboard()->text();
         s.about = AboutForm().isVisible();
         frmPrint& p = PrintForm();
         s.selection = p.isVisible();
         s.searchMode = gSearchMode;
         for (int i = 1; i <= kCategoryCount; ++i)
-            if (p.chkItem[std::size_t(i)]->isChecked())
-                s.ticked += QString::number(i) + ' ' + p.lblCount[std::size_t(i)]->text() + ';';
+            if (ControlsOf(p).chkItem[std::size_t(i)]->isChecked())
+                s.ticked += QString::number(i) + ' ' + ControlsOf(p).lblCount[std::size_t(i)]->text() + ';';
         s.results = SearchForm().isVisible();
-        s.resultLines = int(SearchForm().searchLines->rowCount());
+        s.resultLines = int(ControlsOf(SearchForm()).searchLines->rowCount());
         s.ends = main.recorder.endRequests;
         s.opened = int(urls.opened.size());
-        s.spinning = main.form->tmrSpin.isActive() || main.form->tmrFinish.isActive();
+        s.spinning = ControlsOf(*main.form).tmrSpin.isActive() || ControlsOf(*main.form).tmrFinish.isActive();
         return s;
     }
 
@@ -115,18 +116,18 @@ struct Program {
     {
         frmMain& f = *main.form;
         if (setup == "joke") {
-            f.lblChoose_Click(12);
+            ControlsOf(f).lblChoose_Click(12);
         } else if (setup == "riddle") {
-            f.lblChoose_Click(17);
+            ControlsOf(f).lblChoose_Click(17);
         } else if (setup == "report" || setup == "search") {
-            setup == "report" ? f.imgPrint_Click() : f.imgSniff_Click();
-            PrintForm().chkItem[3]->setChecked(true);
-            PrintForm().chkItem[8]->setChecked(true);
+            setup == "report" ? ControlsOf(f).imgPrint_Click() : ControlsOf(f).imgSniff_Click();
+            ControlsOf(PrintForm()).chkItem[3]->setChecked(true);
+            ControlsOf(PrintForm()).chkItem[8]->setChecked(true);
         } else if (setup == "results") {
-            f.imgSniff_Click();
+            ControlsOf(f).imgSniff_Click();
             SearchCategory(5, QStringLiteral("entry"));
         } else if (setup == "about") {
-            f.Label2_Click();
+            ControlsOf(f).Label2_Click();
         }
         QCoreApplication::processEvents();
     }
@@ -149,20 +150,20 @@ struct Program {
     {
         frmMain& f = *main.form;
         if (name.startsWith("lblChoose"))
-            return f.lblChoose[std::size_t(name.mid(9).toInt())];
+            return ControlsOf(f).lblChoose[std::size_t(name.mid(9).toInt())];
         frmResult& r = ResultForm();
         const std::map<QString, QWidget*> controls{
-            {"imgSpin", f.imgSpin}, {"Label2", f.Label2}, {"imgInstructions", f.imgInstructions},
-            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit}, {"imgWheel", f.imgWheel},
-            {"imgForward", r.imgForward}, {"imgBackward", r.imgBackward}, {"picMain", r.picMain},
-            {"lblResult", r.lblResult}, {"imgRight", r.imgRight}, {"imgLeft", r.imgLeft},
-            {"picRiddle", r.picRiddle}, {"cmdViewIt", r.cmdViewIt}, {"txtEntry", r.txtEntry},
-            {"lblHeading", r.lblHeading}, {"resultSearchText", r.txtSearch}, {"cmdSearch", r.cmdSearch},
-            {"printAction", PrintForm().cmdPrint}, {"printReturn", PrintForm().cmdCancel},
-            {"printSearchText", PrintForm().txtSearch}, {"printAll", PrintForm().chkItem[frmPrint::kAll]},
-            {"printJokes", PrintForm().chkItem[1]}, {"searchReturn", SearchForm().cmdCancel},
-            {"searchText", SearchForm().txtSearch}, {"searchList", SearchForm().lstSearch},
-            {"imgAbout", AboutForm().imgAbout},
+            {"imgSpin", ControlsOf(f).imgSpin}, {"Label2", ControlsOf(f).Label2}, {"imgInstructions", ControlsOf(f).imgInstructions},
+            {"imgSniff", ControlsOf(f).imgSniff}, {"imgPrint", ControlsOf(f).imgPrint}, {"imgExit", ControlsOf(f).imgExit}, {"imgWheel", ControlsOf(f).imgWheel},
+            {"imgForward", ControlsOf(r).imgForward}, {"imgBackward", ControlsOf(r).imgBackward}, {"picMain", ControlsOf(r).picMain},
+            {"lblResult", ControlsOf(r).lblResult}, {"imgRight", ControlsOf(r).imgRight}, {"imgLeft", ControlsOf(r).imgLeft},
+            {"picRiddle", ControlsOf(r).picRiddle}, {"cmdViewIt", ControlsOf(r).cmdViewIt}, {"txtEntry", ControlsOf(r).txtEntry},
+            {"lblHeading", ControlsOf(r).lblHeading}, {"resultSearchText", ControlsOf(r).txtSearch}, {"cmdSearch", ControlsOf(r).cmdSearch},
+            {"printAction", ControlsOf(PrintForm()).cmdPrint}, {"printReturn", ControlsOf(PrintForm()).cmdCancel},
+            {"printSearchText", ControlsOf(PrintForm()).txtSearch}, {"printAll", ControlsOf(PrintForm()).chkItem[frmPrint::kAll]},
+            {"printJokes", ControlsOf(PrintForm()).chkItem[1]}, {"searchReturn", ControlsOf(SearchForm()).cmdCancel},
+            {"searchText", ControlsOf(SearchForm()).txtSearch}, {"searchList", ControlsOf(SearchForm()).lstSearch},
+            {"imgAbout", ControlsOf(AboutForm()).imgAbout},
         };
         const auto found = controls.find(name);
         if (found == controls.end())
@@ -174,11 +175,11 @@ struct Program {
     void mouse(const QString& action)
     {
         if (action == "spin") {
-            fixture::RunSpin(*main.form, main.form->imgSpin);
+            fixture::RunSpin(*main.form, ControlsOf(*main.form).imgSpin);
         } else if (action == "point at Give up?") {
-            const QRect cover(ResultForm().picRiddle->mapToGlobal(QPoint(0, 0)), ResultForm().picRiddle->size());
+            const QRect cover(ControlsOf(ResultForm()).picRiddle->mapToGlobal(QPoint(0, 0)), ControlsOf(ResultForm()).picRiddle->size());
             platform::SetCursorPosSource([cover] { return cover.center(); });
-            main.form->tmrMousOver_Timer();
+            ControlsOf(*main.form).tmrMousOver_Timer();
         } else {
             QTest::mouseClick(control(action), Qt::LeftButton);
         }
@@ -313,11 +314,11 @@ private slots:
     {
         Program program;
         frmMain& f = *program.main.form;
-        QCOMPARE(QApplication::focusWidget(), f.imgSpin);
-        QList<QWidget*> expected{f.imgSpin};
+        QCOMPARE(QApplication::focusWidget(), ControlsOf(f).imgSpin);
+        QList<QWidget*> expected{ControlsOf(f).imgSpin};
         for (int i = 1; i <= kCategoryCount; ++i)
-            expected << f.lblChoose[std::size_t(i)];
-        expected << f.Label2 << f.imgInstructions << f.imgSniff << f.imgPrint << f.imgExit << f.imgSpin;
+            expected << ControlsOf(f).lblChoose[std::size_t(i)];
+        expected << ControlsOf(f).Label2 << ControlsOf(f).imgInstructions << ControlsOf(f).imgSniff << ControlsOf(f).imgPrint << ControlsOf(f).imgExit << ControlsOf(f).imgSpin;
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int k = 1; k < expected.size(); ++k) {
             QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
@@ -325,7 +326,7 @@ private slots:
         }
         QCOMPARE(visited, expected);
         QTest::keyClick(f.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), f.imgExit);
+        QCOMPARE(QApplication::focusWidget(), ControlsOf(f).imgExit);
     }
 
     void arrowsWalkTheWheel_data()
@@ -370,15 +371,15 @@ private slots:
     {
         Program program;
         frmMain& f = *program.main.form;
-        QWidget* category = f.lblChoose[3];
+        QWidget* category = ControlsOf(f).lblChoose[3];
         QTest::keyClick(f.windowHandle(), Qt::Key_Right);
         QTest::keyClick(f.windowHandle(), Qt::Key_Right);
         QTest::keyClick(f.windowHandle(), Qt::Key_Right);
         QCOMPARE(QApplication::focusWidget(), category);
         QVERIFY(markPixels(category) > 20);
-        QCOMPARE(markPixels(f.lblChoose[4]), 0);
+        QCOMPARE(markPixels(ControlsOf(f).lblChoose[4]), 0);
 
-        QTest::mouseClick(f.imgWheel, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(ControlsOf(f).imgWheel, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(QApplication::focusWidget(), category);
         QCOMPARE(markPixels(category), 0);
 
@@ -413,8 +414,8 @@ private slots:
         QCOMPARE(target, std::int16_t(1));
         QCOMPARE(gSpinTarget, std::int16_t(1));
         QVERIFY(ResultForm().isVisible());
-        QCOMPARE(QApplication::focusWidget(), f.imgSpin);
-        QVERIFY(f.imgSpin->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), ControlsOf(f).imgSpin);
+        QVERIFY(ControlsOf(f).imgSpin->isEnabled());
     }
 
     // Escape in the entry number box closes the box, not the window.
@@ -424,10 +425,10 @@ private slots:
         program.setUp("joke");
         frmResult& result = ResultForm();
         QTest::keyClick(program.main.form->windowHandle(), Qt::Key_G, Qt::ControlModifier);
-        QVERIFY(result.txtEntry->isVisible());
-        QTest::keyClick(result.txtEntry, Qt::Key_Escape);
-        QVERIFY(result.txtEntry->isHidden());
-        QVERIFY(result.cmdViewIt->isHidden());
+        QVERIFY(ControlsOf(result).txtEntry->isVisible());
+        QTest::keyClick(ControlsOf(result).txtEntry, Qt::Key_Escape);
+        QVERIFY(ControlsOf(result).txtEntry->isHidden());
+        QVERIFY(ControlsOf(result).cmdViewIt->isHidden());
         QVERIFY(result.isVisible());
     }
 
@@ -436,19 +437,19 @@ private slots:
     void spaceOnACheckBoxKeepsTheFocus()
     {
         Program program;
-        program.main.form->imgSniff_Click();
+        ControlsOf(*program.main.form).imgSniff_Click();
         frmPrint& dialog = PrintForm();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCheckBox* box = dialog.chkItem[9];
+        QCheckBox* box = ControlsOf(dialog).chkItem[9];
         box->setFocus(Qt::TabFocusReason);
         QTest::keyClick(box, Qt::Key_Space);
         QVERIFY(box->isChecked());
-        QCOMPARE(dialog.lblCount[9]->text(), QString::number(9 + 4));
+        QCOMPARE(ControlsOf(dialog).lblCount[9]->text(), QString::number(9 + 4));
         QCOMPARE(dialog.focusWidget(), box);
 
-        QTest::mouseClick(dialog.chkItem[10], Qt::LeftButton);
-        QVERIFY(dialog.chkItem[10]->isChecked());
-        QCOMPARE(dialog.focusWidget(), dialog.txtSearch);
+        QTest::mouseClick(ControlsOf(dialog).chkItem[10], Qt::LeftButton);
+        QVERIFY(ControlsOf(dialog).chkItem[10]->isChecked());
+        QCOMPARE(dialog.focusWidget(), ControlsOf(dialog).txtSearch);
     }
 
     // Every control a reader can meet has a name, and hidden controls never
@@ -505,7 +506,7 @@ private slots:
             {"Right", QKeyCombination(Qt::Key_Right)}};
         for (const QString& k : keys.split(' ')) {
             if (k == "Pick") {
-                program.main.form->lblChoose_Click(17);
+                ControlsOf(*program.main.form).lblChoose_Click(17);
                 continue;
             }
             // To whatever has the focus now, as the keyboard sends it.
@@ -531,17 +532,17 @@ private slots:
     void dialogsAtTheKeyboard()
     {
         Program program;
-        program.main.form->imgSniff_Click();
+        ControlsOf(*program.main.form).imgSniff_Click();
         frmPrint& dialog = PrintForm();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.txtSearch, QStringLiteral("Q2"));
-        dialog.chkItem[17]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dialog.chkItem[17], Qt::Key_Space);
-        QTest::keyClick(dialog.chkItem[17], Qt::Key_Return);
+        QTest::keyClicks(ControlsOf(dialog).txtSearch, QStringLiteral("Q2"));
+        ControlsOf(dialog).chkItem[17]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ControlsOf(dialog).chkItem[17], Qt::Key_Space);
+        QTest::keyClick(ControlsOf(dialog).chkItem[17], Qt::Key_Return);
         frmSearch& results = SearchForm();
         QVERIFY(results.isVisible());
-        QCOMPARE(results.focusWidget(), results.lstSearch);
-        QCOMPARE(results.searchLines->source(results.lstSearch->currentIndex().row()).line, 6);
+        QCOMPARE(results.focusWidget(), ControlsOf(results).lstSearch);
+        QCOMPARE(ControlsOf(results).searchLines->source(ControlsOf(results).lstSearch->currentIndex().row()).line, 6);
 
         for (QWidget* window : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&results)}) {
             QCOMPARE(window->windowType(), Qt::Dialog);
@@ -549,11 +550,11 @@ private slots:
         }
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        dialog.chkItem[9]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(dialog.chkItem[9], Qt::Key_Shift);
+        ControlsOf(dialog).chkItem[9]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ControlsOf(dialog).chkItem[9], Qt::Key_Shift);
         auto* ring = dialog.findChild<QWidget*>(QStringLiteral("jestoramaFocusRing"));
         QVERIFY(ring && ring->isVisible());
-        QVERIFY(ring->geometry().contains(dialog.chkItem[9]->geometry()));
+        QVERIFY(ring->geometry().contains(ControlsOf(dialog).chkItem[9]->geometry()));
         QVERIFY(markPixels(ring) > 20);
     }
 
@@ -568,9 +569,9 @@ private slots:
         QStringList buttons;
         for (int i = 0; i < window->childCount(); ++i) {
             QAccessibleInterface* child = window->child(i);
-            QVERIFY(child->object() != f.lblSpin && child->object() != f.Label1);
+            QVERIFY(child->object() != ControlsOf(f).lblSpin && child->object() != ControlsOf(f).Label1);
             for (int k = 1; k <= kCategoryCount; ++k)
-                QVERIFY(child->object() != f.imgFlash[std::size_t(k)] && child->object() != f.imgFlashRed[std::size_t(k)]);
+                QVERIFY(child->object() != ControlsOf(f).imgFlash[std::size_t(k)] && child->object() != ControlsOf(f).imgFlashRed[std::size_t(k)]);
             if (child->role() == QAccessible::Button && child->actionInterface() &&
                 child->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()))
                 buttons << child->text(QAccessible::Name);
@@ -578,7 +579,7 @@ private slots:
         for (const char* command : {"Spin the wheel", "About", "Operator manual", "Find something", "Print", "Exit"})
             QVERIFY2(buttons.contains(QString::fromLatin1(command)), command);
         for (int k = 1; k <= kCategoryCount; ++k) {
-            QAccessibleInterface* category = QAccessible::queryAccessibleInterface(f.lblChoose[std::size_t(k)]);
+            QAccessibleInterface* category = QAccessible::queryAccessibleInterface(ControlsOf(f).lblChoose[std::size_t(k)]);
             QCOMPARE(category->text(QAccessible::Name), WheelCaption(k));
             QCOMPARE(category->text(QAccessible::Description), QString::fromUtf8(Category(k).wheelTip));
             QVERIFY(buttons.contains(WheelCaption(k)));
@@ -586,7 +587,7 @@ private slots:
         QVERIFY(buttons.size() >= 40);
 
         // A reader's Press is a click.
-        QAccessible::queryAccessibleInterface(f.lblChoose[12])->actionInterface()->doAction(
+        QAccessible::queryAccessibleInterface(ControlsOf(f).lblChoose[12])->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(ResultForm().isVisible());
         QCOMPARE(gCurrentCategory, std::int16_t(12));
@@ -598,9 +599,9 @@ private slots:
     void coveredRiddleReadsAsItsQuestion()
     {
         Program program;
-        program.main.form->lblChoose_Click(17);
+        ControlsOf(*program.main.form).lblChoose_Click(17);
         frmResult& result = ResultForm();
-        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(result.lblResult);
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(ControlsOf(result).lblResult);
         const auto read = [entry] { return entry->textInterface()->text(0, entry->textInterface()->characterCount()); };
         QCOMPARE(entry->text(QAccessible::Name), QStringLiteral("Q1?"));
         QCOMPARE(read(), QStringLiteral("Q1?"));
@@ -608,26 +609,26 @@ private slots:
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Riddles"));
 
-        QAccessible::queryAccessibleInterface(result.picRiddle)->actionInterface()->doAction(
+        QAccessible::queryAccessibleInterface(ControlsOf(result).picRiddle)->actionInterface()->doAction(
             QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(read(), QStringLiteral("Q1?\r\nA1"));
-        QCOMPARE(result.lblResult->height(), Px(2650));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(2650));
     }
 
     void aboutRowsReadAsCaptionAndCount()
     {
         Program program;
-        program.main.form->Label2_Click();
+        ControlsOf(*program.main.form).Label2_Click();
         frmAbout& about = AboutForm();
-        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[1])->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(ControlsOf(about).Label1[1])->text(QAccessible::Name),
                  QStringLiteral("Jokes: 5"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[35])->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(ControlsOf(about).Label1[35])->text(QAccessible::Name),
                  QStringLiteral("Poop Word: 39"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(about.Label1[24])->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(ControlsOf(about).Label1[24])->text(QAccessible::Name),
                  QStringLiteral("Total: %1").arg(MainWindow::fixtureTotal(17) + 3 + 4));
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&about);
         for (int i = 0; i < window->childCount(); ++i)
-            QVERIFY(window->child(i)->object() != about.lblCount[1]);
+            QVERIFY(window->child(i)->object() != ControlsOf(about).lblCount[1]);
     }
 };
 

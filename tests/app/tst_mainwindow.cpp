@@ -6,6 +6,7 @@
 #include "content/entry.h"
 #include "kit/artwork.h"
 #include "support/cataloguetable.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/urlcatcher.h"
 
@@ -45,7 +46,7 @@ private slots:
         MainWindow main(MainWindow::writeEveryCategory, text);
         QTEST(gAdultMode, "adult");
         QTEST(int(gSwitchCount), "count");
-        QCOMPARE(main.form->lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+        QCOMPARE(ControlsOf(*main.form).lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
         QVERIFY(main.recorder.messages.isEmpty());
     }
 
@@ -81,7 +82,7 @@ private slots:
         {
             MainWindow main(MainWindow::writeEveryCategory, std::nullopt);
             QTEST(gAdultMode, "adult");
-            QCOMPARE(main.form->lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+            QCOMPARE(ControlsOf(*main.form).lblVersion->text(), gAdultMode ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
         }
         platform::KeepArguments(0, nullptr);
     }
@@ -101,12 +102,12 @@ private slots:
         QCOMPARE(f.size(), QSize(1467, 997));
         for (int i = 1; i <= kCategoryCount; ++i) {
             const auto n = std::size_t(i);
-            QCOMPARE(f.imgFlash[n]->size(), QSize(15, 15));
-            QVERIFY(!f.imgFlash[n]->isHidden());
-            QVERIFY(f.lblChoose[n]->text().isEmpty());
+            QCOMPARE(ControlsOf(f).imgFlash[n]->size(), QSize(15, 15));
+            QVERIFY(!ControlsOf(f).imgFlash[n]->isHidden());
+            QVERIFY(ControlsOf(f).lblChoose[n]->text().isEmpty());
         }
-        QVERIFY(f.imgSpin->geometry().contains(f.lblSpin->geometry()));
-        QCOMPARE(f.lblSpin->text(), QStringLiteral("SPIN"));
+        QVERIFY(ControlsOf(f).imgSpin->geometry().contains(ControlsOf(f).lblSpin->geometry()));
+        QCOMPARE(ControlsOf(f).lblSpin->text(), QStringLiteral("SPIN"));
     }
 
     // Each wheel position: its label, its lamp, and its red marker under the
@@ -168,15 +169,15 @@ private slots:
         MainWindow main;
         frmMain& f = *main.form;
         const auto n = std::size_t(position);
-        QTEST(f.lblChoose[n]->geometry(), "label");
-        QCOMPARE(f.imgFlash[n]->geometry(), QRect(lamp, QSize(Px(225), Px(225))));
+        QTEST(ControlsOf(f).lblChoose[n]->geometry(), "label");
+        QCOMPARE(ControlsOf(f).imgFlash[n]->geometry(), QRect(lamp, QSize(Px(225), Px(225))));
         const QPoint red = position == 5 ? QPoint(lamp.x(), Px(4070)) : lamp;
-        QCOMPARE(f.imgFlashRed[n]->geometry(), QRect(red, QSize(Px(225), Px(225))));
+        QCOMPARE(ControlsOf(f).imgFlashRed[n]->geometry(), QRect(red, QSize(Px(225), Px(225))));
         // A lit lamp lies over its red marker; both over the label, all over the wheel.
         const QObjectList& stack = f.children();
-        QVERIFY(stack.indexOf(f.imgFlash[n]) > stack.indexOf(f.imgFlashRed[n]));
-        QVERIFY(stack.indexOf(f.imgFlashRed[n]) > stack.indexOf(f.lblChoose[n]));
-        QVERIFY(stack.indexOf(f.lblChoose[n]) > stack.indexOf(f.imgWheel));
+        QVERIFY(stack.indexOf(ControlsOf(f).imgFlash[n]) > stack.indexOf(ControlsOf(f).imgFlashRed[n]));
+        QVERIFY(stack.indexOf(ControlsOf(f).imgFlashRed[n]) > stack.indexOf(ControlsOf(f).lblChoose[n]));
+        QVERIFY(stack.indexOf(ControlsOf(f).lblChoose[n]) > stack.indexOf(ControlsOf(f).imgWheel));
     }
 
     // Hovering over a label, a lamp or a red marker shows the category's tooltip.
@@ -187,9 +188,9 @@ private slots:
         MainWindow main;
         frmMain& f = *main.form;
         const auto n = std::size_t(index);
-        QTEST(f.lblChoose[n]->toolTip(), "wheel");
-        QTEST(f.imgFlashRed[n]->toolTip(), "wheel");
-        QTEST(f.imgFlash[n]->toolTip(), "light");
+        QTEST(ControlsOf(f).lblChoose[n]->toolTip(), "wheel");
+        QTEST(ControlsOf(f).imgFlashRed[n]->toolTip(), "wheel");
+        QTEST(ControlsOf(f).imgFlash[n]->toolTip(), "light");
     }
 
     // The other controls, from the topmost to the bottommost.
@@ -219,9 +220,9 @@ private slots:
         frmMain& f = *main.form;
         // Top to bottom, as the rows above.
         const std::vector<std::pair<QString, QWidget*>> controls{
-            {"imgInstructions", f.imgInstructions}, {"Label2", f.Label2}, {"Label1", f.Label1},
-            {"lblVersion", f.lblVersion}, {"lblSpin", f.lblSpin}, {"imgSpin", f.imgSpin},
-            {"imgSniff", f.imgSniff}, {"imgPrint", f.imgPrint}, {"imgExit", f.imgExit}, {"imgWheel", f.imgWheel}};
+            {"imgInstructions", ControlsOf(f).imgInstructions}, {"Label2", ControlsOf(f).Label2}, {"Label1", ControlsOf(f).Label1},
+            {"lblVersion", ControlsOf(f).lblVersion}, {"lblSpin", ControlsOf(f).lblSpin}, {"imgSpin", ControlsOf(f).imgSpin},
+            {"imgSniff", ControlsOf(f).imgSniff}, {"imgPrint", ControlsOf(f).imgPrint}, {"imgExit", ControlsOf(f).imgExit}, {"imgWheel", ControlsOf(f).imgWheel}};
         const auto at = std::find_if(controls.begin(), controls.end(), [&](const auto& c) { return c.first == name; });
         QVERIFY(at != controls.end());
         QWidget* control = at->second;
@@ -237,14 +238,14 @@ private slots:
     {
         MainWindow main;
         frmMain& f = *main.form;
-        QVERIFY(!f.tmrSpin.isActive());
-        QCOMPARE(f.tmrSpin.interval(), 50);
-        QVERIFY(!f.tmrFinish.isActive());
-        QCOMPARE(f.tmrFinish.interval(), 0);
-        QVERIFY(!f.tmrTimeout.isActive());
-        QCOMPARE(f.tmrTimeout.interval(), 2000);
-        QVERIFY(f.tmrMousOver.isActive());
-        QCOMPARE(f.tmrMousOver.interval(), 10);
+        QVERIFY(!ControlsOf(f).tmrSpin.isActive());
+        QCOMPARE(ControlsOf(f).tmrSpin.interval(), 50);
+        QVERIFY(!ControlsOf(f).tmrFinish.isActive());
+        QCOMPARE(ControlsOf(f).tmrFinish.interval(), 0);
+        QVERIFY(!ControlsOf(f).tmrTimeout.isActive());
+        QCOMPARE(ControlsOf(f).tmrTimeout.interval(), 2000);
+        QVERIFY(ControlsOf(f).tmrMousOver.isActive());
+        QCOMPARE(ControlsOf(f).tmrMousOver.interval(), 10);
     }
 
     void closingEndsTheProgram()
@@ -254,7 +255,7 @@ private slots:
         main.form->close();
         QCOMPARE(main.recorder.endRequests, 1);
         QCOMPARE(main.recorder.endStatus, 0); // an ordinary end, not a failure
-        QTest::mouseClick(main.form->imgExit, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(*main.form).imgExit, Qt::LeftButton);
         QCOMPARE(main.recorder.endRequests, 2);
         QCOMPARE(main.recorder.endStatus, 0);
     }
@@ -263,13 +264,13 @@ private slots:
     {
         MainWindow main;
         UrlCatcher catcher;
-        main.form->imgInstructions_Click();
+        ControlsOf(*main.form).imgInstructions_Click();
         QVERIFY(catcher.opened.isEmpty());
         QVERIFY(main.recorder.messages.isEmpty());
 
         const QString manual = main.app.path() + '/' + QString::fromLatin1(kManualFile);
         QVERIFY(fixture::WriteBytes(manual, {}));
-        main.form->imgInstructions_Click();
+        ControlsOf(*main.form).imgInstructions_Click();
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(manual)});
     }
 

@@ -12,6 +12,7 @@
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "result/frmresult.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 
 #include <QtTest>
@@ -105,9 +106,9 @@ void TestZoomedLayout::controlsStayInside()
     // The windows and their fonts follow the zoom.
     MainWindow main;
     QCOMPARE(main.form->size(), ToPixels({0, 0, kMainWidth, kMainHeight}, z).size());
-    QCOMPARE(main.form->lblSpin->font().pointSizeF(), 13.5 * z);
+    QCOMPARE(ControlsOf(*main.form).lblSpin->font().pointSizeF(), 13.5 * z);
     QCOMPARE(AboutForm().size(), ToPixels({0, 0, kAboutWidth, kAboutHeight}, z).size());
-    QCOMPARE(ResultForm().lblResult->font().pointSizeF(), 12 * z);
+    QCOMPARE(ControlsOf(ResultForm()).lblResult->font().pointSizeF(), 12 * z);
 }
 
 QTEST_MAIN(TestZoomedLayout)

@@ -16,6 +16,7 @@
 #include "platform/appinfo.h"
 #include "platform/session.h"
 #include "rules/entrynumber.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"
 #include "support/urlcatcher.h"
@@ -98,7 +99,7 @@ QString pictureFile(int index) { return AppFilePath(QLatin1String(kPictureNames[
 void pick7(MainWindow& main)
 {
     fixture::RandomFeed feed({0.0f, 0.0f, 0.0f, 0.0f});
-    main.form->lblChoose_Click(7);
+    ControlsOf(*main.form).lblChoose_Click(7);
 }
 
 // A started program whose category 1 holds the search fixture's entries.
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(main.recorder.endStatus, 1);
         // Nothing of the damaged file was kept.
         QVERIFY(gLoadedCategory != 7);
-        QCOMPARE(AboutForm().lblCount[7]->text(), QString());
+        QCOMPARE(ControlsOf(AboutForm()).lblCount[7]->text(), QString());
         QCOMPARE(Snapshot(main.app.path()), before);
     }
 
@@ -261,11 +262,11 @@ private slots:
             app.writeRaw(7, bytes);
             before = Snapshot(app.path());
         });
-        QTEST(AboutForm().lblCount[7]->text(), "aboutCount");
+        QTEST(ControlsOf(AboutForm()).lblCount[7]->text(), "aboutCount");
         pick7(main);
         QCOMPARE(ResultForm().isVisible(), shown);
         if (shown)
-            QTEST(ResultForm().lblResult->text(), "text");
+            QTEST(ControlsOf(ResultForm()).lblResult->text(), "text");
         QVERIFY(main.recorder.messages.isEmpty());
         QCOMPARE(main.recorder.endRequests, 0);
         QCOMPARE(Snapshot(main.app.path()), before);
@@ -299,7 +300,7 @@ private slots:
         });
         QCOMPARE(main.recorder.messages, QStringList{kMissing7});
         QCOMPARE(main.recorder.endRequests, 0);
-        QCOMPARE(AboutForm().lblCount[7]->text(), QString());
+        QCOMPARE(ControlsOf(AboutForm()).lblCount[7]->text(), QString());
         // The total leaves category 7 out.
         QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (%1)").arg(MainWindow::fixtureTotal(7))));
 
@@ -323,7 +324,7 @@ private slots:
         QCOMPARE(main.recorder.endRequests, 0);
         QVERIFY(main.form->windowTitle().endsWith(QStringLiteral(" (0)")));
         // The generated categories still work.
-        main.form->lblChoose_Click(29);
+        ControlsOf(*main.form).lblChoose_Click(29);
         QVERIFY(ResultForm().isVisible());
         QVERIFY(!QDir(main.app.path() + QStringLiteral("/data")).exists());
     }
@@ -438,7 +439,7 @@ private slots:
         QVERIFY(main.recorder.messages.isEmpty());
         pick7(main);
         QVERIFY(!ResultForm().isVisible());
-        main.form->lblChoose_Click(30);
+        ControlsOf(*main.form).lblChoose_Click(30);
         QVERIFY(!ResultForm().isVisible());
         QVERIFY(main.recorder.messages.isEmpty());
     }
@@ -466,7 +467,7 @@ private slots:
             QVERIFY(fixture::WriteBytes(path, {}));
         const auto before = Snapshot(main.app.path());
         UrlCatcher catcher;
-        main.form->imgInstructions_Click();
+        ControlsOf(*main.form).imgInstructions_Click();
         QTEST(int(catcher.opened.size()), "opened");
         QVERIFY(main.recorder.messages.isEmpty());
         QCOMPARE(Snapshot(main.app.path()), before);
@@ -509,7 +510,7 @@ private slots:
         fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
         const auto before = Snapshot(main.app.path());
 
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         fixture::Tick({1, 7});
         {
             fixture::OrdinaryUser user;
@@ -517,7 +518,7 @@ private slots:
             const bool needsOrdinary = what != QLatin1String("writable") && what != QLatin1String("tadafolder");
             if (!user.ordinary() && needsOrdinary)
                 QSKIP("running as root and the ids of an ordinary user could not be taken");
-            QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
         }
         QCOMPARE(printer.calls, 1);
         QCOMPARE(main.recorder.endRequests, 0);
@@ -564,12 +565,12 @@ private slots:
         const auto before = Snapshot(main.app.path());
         main.recorder.messages.clear();
 
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         fixture::Tick({1, 7});
         {
             FileSizeLimit limit{rlim_t(room)};
             QVERIFY(limit.set());
-            QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
         }
         QCOMPARE(printer.calls, 1);
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report could not be saved: ") + report +
@@ -580,7 +581,7 @@ private slots:
 
         // With room again, the next report replaces the earlier one whole.
         main.recorder.messages.clear();
-        QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") + report});
         QCOMPARE(fixture::FileLines(report).size(), 1 + 3 + 300 + 3 + 7);
     }
@@ -601,11 +602,11 @@ private slots:
         MainWindow main(fixture::WriteCategoriesAndPictures);
         QTemporaryDir out;
         fixture::PrintToPdf printer(out.filePath(QStringLiteral("report.pdf")));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         fixture::Tick({7});
         {
             const Umask mask(mode_t(umask & 0777));
-            QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
         }
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Report saved to ") +
                                                      AppFilePath(QStringLiteral("Tada.txt"))});
@@ -679,7 +680,7 @@ private slots:
             before = Snapshot(app.path());
         }, text);
         QCOMPARE(gAdultMode, adult);
-        QCOMPARE(main.form->lblVersion->text(), adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
+        QCOMPARE(ControlsOf(*main.form).lblVersion->text(), adult ? QStringLiteral("Adult Version") : QStringLiteral("Kids Version"));
         QTEST(int(gSwitchCount), "count");
         QVERIFY(main.recorder.messages.isEmpty());
         QCOMPARE(Snapshot(main.app.path()), before);
@@ -725,18 +726,18 @@ private slots:
         pick7(main);
         frmResult& result = ResultForm();
         QVERIFY(result.isVisible());
-        result.imgRight_Click();
-        result.txtEntry->setText(QStringLiteral("3"));
-        result.txtEntry_KeyPress(13);
+        ControlsOf(result).imgRight_Click();
+        ControlsOf(result).txtEntry->setText(QStringLiteral("3"));
+        ControlsOf(result).txtEntry_KeyPress(13);
         QCOMPARE(int(gCurrentLine), 3 + 4);
         const auto before = Snapshot(main.app.path());
 
-        result.imgRight_Click();
-        result.txtEntry->setText(typed);
-        result.txtEntry_KeyPress(13);
+        ControlsOf(result).imgRight_Click();
+        ControlsOf(result).txtEntry->setText(typed);
+        ControlsOf(result).txtEntry_KeyPress(13);
         QCOMPARE(int(gCurrentLine), entry + 4);
-        QCOMPARE(result.lblResult->text(), fixture::EntryText(entry, 7));
-        QVERIFY(result.txtEntry->isHidden() && result.cmdViewIt->isHidden());
+        QCOMPARE(ControlsOf(result).lblResult->text(), fixture::EntryText(entry, 7));
+        QVERIFY(ControlsOf(result).txtEntry->isHidden() && ControlsOf(result).cmdViewIt->isHidden());
         QVERIFY(main.recorder.messages.isEmpty());
         QCOMPARE(Snapshot(main.app.path()), before);
     }
@@ -790,10 +791,10 @@ private slots:
         QFETCH(QStringList, hits);
         MainWindow main(writeSearchable);
         const auto before = Snapshot(main.app.path());
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         fixture::Tick({1});
-        PrintForm().txtSearch->setText(text);
-        PrintForm().txtSearch_KeyPress(13);
+        ControlsOf(PrintForm()).txtSearch->setText(text);
+        ControlsOf(PrintForm()).txtSearch_KeyPress(13);
 
         const QStringList lines = fixture::ResultLines();
         if (text.isEmpty()) {
@@ -813,11 +814,11 @@ private slots:
         MainWindow main(fixture::WriteCategoriesAndPictures);
         pick7(main);
         frmResult& result = ResultForm();
-        result.lblHeading_Click();
-        result.txtSearch->setText(QString(10000, u'~') + QStringLiteral("\U0001F600"));
-        result.txtSearch_Click();
-        QTest::mouseClick(result.cmdSearch, Qt::LeftButton);
-        QCOMPARE(result.lblResult->text(), fixture::EntryText(1, 7));
+        ControlsOf(result).lblHeading_Click();
+        ControlsOf(result).txtSearch->setText(QString(10000, u'~') + QStringLiteral("\U0001F600"));
+        ControlsOf(result).txtSearch_Click();
+        QTest::mouseClick(ControlsOf(result).cmdSearch, Qt::LeftButton);
+        QCOMPARE(ControlsOf(result).lblResult->text(), fixture::EntryText(1, 7));
         QVERIFY(!SearchForm().isVisible());
         QVERIFY(main.recorder.messages.isEmpty());
     }

@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "reports/frmsearch.h"
 #include "reports/search.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"
 #include "tools/datatool/source.h"
@@ -86,24 +87,24 @@ private slots:
         for (int round = 1; round <= kRounds; ++round) {
             // Every category in turn, the generated ones included.
             const int category = 1 + (round * 11) % kCategoryCount;
-            main.form->lblChoose_Click(category);
+            ControlsOf(*main.form).lblChoose_Click(category);
             QVERIFY2(result.isVisible(), qPrintable(QStringLiteral("round %1").arg(round)));
             if (IsStoredCategory(category)) {
                 QCOMPARE(int(gLoadedCategory), category);
                 QCOMPARE(int(gCurrentCount), datatool::kMaxEntries + 4);
                 const std::int16_t line = gCurrentLine;
                 if (round % 2) {
-                    result.imgForward_Click();
+                    ControlsOf(result).imgForward_Click();
                     QCOMPARE(int(gCurrentLine), line == gCurrentCount ? kFirstEntryLine : line + 1);
                 } else {
-                    result.imgBackward_Click();
+                    ControlsOf(result).imgBackward_Click();
                     QCOMPARE(int(gCurrentLine), line == kFirstEntryLine ? int(gCurrentCount) : line - 1);
                 }
                 SearchCategory(std::int16_t(category), texts.at(round % texts.size()));
                 // The list starts with the heading line, as the search writes it.
                 QCOMPARE(fixture::ResultLines().value(0), gCurrentHeading + QLatin1Char('-'));
                 // Return empties the list, which would otherwise grow by design.
-                SearchForm().cmdCancel_Click();
+                ControlsOf(SearchForm()).cmdCancel_Click();
             }
             QCoreApplication::processEvents();
 

@@ -5,6 +5,7 @@
 #include "reports/pages.h"
 #include "reports/printout.h"
 #include "result/frmresult.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 
@@ -53,9 +54,9 @@ void writeLongCategory(const AppFolder& app)
 
 void printReport(MainWindow& main, std::initializer_list<int> ticked)
 {
-    main.form->imgPrint_Click();
+    ControlsOf(*main.form).imgPrint_Click();
     Tick(ticked);
-    QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
 }
 
 // Rows of text, each ended by CR LF, laid out at once.
@@ -303,7 +304,7 @@ private slots:
             p.setPageOrder(lastFirst ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
         });
         main.recorder.messages.clear();
-        QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
         QCOMPARE(main.recorder.messages, QStringList{"Report saved to " + QDir::toNativeSeparators(reportPath())});
 
         const QList<int> expected = expandPages(printed, all);
@@ -432,8 +433,8 @@ private slots:
             // A click on SPIN as the window system delivers it.
             frmMain& form = *main.form;
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                              form.imgSpin->mapTo(&form, form.imgSpin->rect().center()));
-            spinStarted = !form.imgSpin->isEnabled();
+                              ControlsOf(form).imgSpin->mapTo(&form, ControlsOf(form).imgSpin->rect().center()));
+            spinStarted = !ControlsOf(form).imgSpin->isEnabled();
             QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
         });
         ticker.start();
@@ -451,7 +452,7 @@ private slots:
         QCOMPARE(fixture::FileLines(reportPath()).last(), QStringLiteral("35. Entry 35 of 35"));
 
         // The program goes on working: a short report prints whole.
-        PrintForm().cmdCancel_Click();
+        ControlsOf(PrintForm()).cmdCancel_Click();
         printReport(main, {6});
         QCOMPARE(main.recorder.messages, QStringList{"Report saved to " + QDir::toNativeSeparators(reportPath())});
         QCOMPARE(fixture::PdfText(printer.path).simplified(),

@@ -11,6 +11,7 @@
 #include "platform/appinfo.h"
 #include "reports/printout.h"
 #include "reports/report.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 
@@ -82,9 +83,9 @@ void writeTwoCategories(const fixture::AppFolder& app)
 void printTwoCategories(MainWindow& main)
 {
     main.recorder.messages.clear();
-    main.form->imgPrint_Click();
+    ControlsOf(*main.form).imgPrint_Click();
     Tick({5, 12});
-    QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
 }
 
 // Picks the test's queue in place of the print dialog, with A5 paper and the

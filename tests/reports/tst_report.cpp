@@ -7,6 +7,7 @@
 #include "reports/printout.h"
 #include "reports/report.h"
 #include "result/present.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 
@@ -59,7 +60,7 @@ QString reportPath() { return AppFilePath(QStringLiteral("Tada.txt")); }
 
 void pressPrint()
 {
-    QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+    QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
 }
 
 // Every line of the file is in the printout, in order, nothing lost or cut:
@@ -123,7 +124,7 @@ private slots:
         MainWindow main;
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         for (const int c : ticked)
             Tick({c});
         pressPrint();
@@ -160,7 +161,7 @@ private slots:
         MainWindow main;
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({frmPrint::kAll});
         pressPrint();
         const QList<Section> sections = Sections(fixture::FileLines(reportPath()));
@@ -181,7 +182,7 @@ private slots:
         MainWindow main(writeJokesAndMandralo);
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({2});
         pressPrint();
 
@@ -212,7 +213,7 @@ private slots:
         MainWindow main(writeJokesAndMandralo, commandLine);
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({2, 1});
         pressPrint();
 
@@ -309,7 +310,7 @@ private slots:
         });
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({5, 6});
         pressPrint();
         QCOMPARE(fixture::FileLines(reportPath()),
@@ -331,14 +332,14 @@ private slots:
         main.recorder.messages.clear();
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        searchMode ? main.form->imgSniff_Click() : main.form->imgPrint_Click();
-        PrintForm().txtSearch->setText(QStringLiteral("Entry"));
+        searchMode ? ControlsOf(*main.form).imgSniff_Click() : ControlsOf(*main.form).imgPrint_Click();
+        ControlsOf(PrintForm()).txtSearch->setText(QStringLiteral("Entry"));
         pressPrint();
         QCOMPARE(printer.calls, 0);
         QVERIFY(!QFile::exists(reportPath()));
         QVERIFY(!QFile::exists(printer.path));
         QVERIFY(main.recorder.messages.isEmpty());
-        QCOMPARE(SearchForm().searchLines->rowCount(), 0);
+        QCOMPARE(ControlsOf(SearchForm()).searchLines->rowCount(), 0);
         QVERIFY(!SearchForm().isVisible());
     }
 
@@ -354,7 +355,7 @@ private slots:
         }
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"), false);
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({3});
         pressPrint();
         QCOMPARE(printer.calls, 1);
@@ -371,23 +372,23 @@ private slots:
         main.recorder.messages.clear();
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         frmPrint& dialog = PrintForm();
         Tick({frmPrint::kAll});
         for (int i = 1; i <= 35; ++i)
             if (IsStoredCategory(i))
                 Tick({i}, false);
-        QVERIFY(dialog.chkItem[29]->isChecked() && dialog.chkItem[30]->isChecked());
+        QVERIFY(ControlsOf(dialog).chkItem[29]->isChecked() && ControlsOf(dialog).chkItem[30]->isChecked());
 
         pressPrint();
         QCOMPARE(fixture::ReadBytes(reportPath()), QByteArray("Jestorama Report\r\n"));
         QCOMPARE(main.recorder.messages, QStringList{"Report saved to " + QDir::toNativeSeparators(reportPath())});
         verifyPrinted({"Jestorama Report"}, printer.path);
 
-        main.form->imgSniff_Click();
-        dialog.txtSearch->setText(QStringLiteral("Entry"));
+        ControlsOf(*main.form).imgSniff_Click();
+        ControlsOf(dialog).txtSearch->setText(QStringLiteral("Entry"));
         pressPrint();
-        QCOMPARE(SearchForm().searchLines->rowCount(), 0);
+        QCOMPARE(ControlsOf(SearchForm()).searchLines->rowCount(), 0);
         QVERIFY(!SearchForm().isVisible());
     }
 
@@ -396,9 +397,9 @@ private slots:
         MainWindow main;
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({4});
-        PrintForm().txtSearch_KeyPress(13);
+        ControlsOf(PrintForm()).txtSearch_KeyPress(13);
         QCOMPARE(fixture::FileLines(reportPath()).value(2), QStringLiteral("Heading 4"));
         QCOMPARE(printer.calls, 1);
     }
@@ -431,7 +432,7 @@ private slots:
         }
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({1, 2});
         pressPrint();
         const QString userReport = fixture::UserDataHome::reportPath();
@@ -486,7 +487,7 @@ private slots:
         fixture::CacheCategory(1, {fixture::Key(), "Short one", "10", "0", "1", "alpha", "beta"});
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({1, 2});
         pressPrint();
         QCOMPARE(fixture::FileLines(reportPath()),
@@ -502,7 +503,7 @@ private slots:
         main.recorder.messages.clear();
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({1, 2, 3});
         pressPrint();
         const QStringList lines = fixture::FileLines(reportPath());
@@ -518,14 +519,14 @@ private slots:
     void reportLeavesThePresentationAlone()
     {
         MainWindow main;
-        main.form->lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(6);
         const auto category = gCurrentCategory;
         const auto count = gCurrentCount;
         const auto line = gCurrentLine;
         const QString heading = gCurrentHeading;
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({1, 12});
         pressPrint();
         QCOMPARE(gCurrentCategory, category);
@@ -552,7 +553,7 @@ private slots:
         });
         QTemporaryDir out;
         PrintToPdf printer(out.filePath("report.pdf"));
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         Tick({3, 4});
         pressPrint();
         const QStringList lines = fixture::FileLines(reportPath());

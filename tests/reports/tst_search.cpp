@@ -9,6 +9,7 @@
 #include "result/frmresult.h"
 #include "result/present.h"
 #include "rules/searchpattern.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/presentfixture.h"
 #include "support/reportfixture.h"
@@ -37,13 +38,13 @@ void writeDogs(const AppFolder& app)
 // Runs the dialog's search over the given boxes, as a click on "Search" does.
 void search(MainWindow& main, std::initializer_list<int> boxes, const QString& text)
 {
-    main.form->imgSniff_Click();
+    ControlsOf(*main.form).imgSniff_Click();
     frmPrint& dialog = PrintForm();
     for (int i = 1; i <= 35; ++i)
-        dialog.chkItem[std::size_t(i)]->setChecked(false);
+        ControlsOf(dialog).chkItem[std::size_t(i)]->setChecked(false);
     Tick(boxes);
-    dialog.txtSearch->setText(text);
-    QTest::mouseClick(dialog.cmdPrint, Qt::LeftButton);
+    ControlsOf(dialog).txtSearch->setText(text);
+    QTest::mouseClick(ControlsOf(dialog).cmdPrint, Qt::LeftButton);
 }
 
 QByteArray cp1252(const QString& text) { return *EncodeCp1252(text); }
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(ResultLines(), (QStringList{"Jokes-", "5 - My Dog ate the homework", "7 - ~UNDERDOG wins again",
                                              "9 - dog house rules"}));
         QVERIFY(SearchForm().isVisible());
-        QCOMPARE(SearchForm().txtSearch->text(), text);
+        QCOMPARE(ControlsOf(SearchForm()).txtSearch->text(), text);
     }
 
     void categoryLinesOfCategoriesWithoutHits()
@@ -190,9 +191,9 @@ private slots:
         if (closeButton)
             results.close();
         else
-            QTest::mouseClick(results.cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(results).cmdCancel, Qt::LeftButton);
         QVERIFY(!results.isVisible());
-        QCOMPARE(results.searchLines->rowCount(), 0);
+        QCOMPARE(ControlsOf(results).searchLines->rowCount(), 0);
         // The dialog is left as it was.
         QVERIFY(PrintForm().isVisible());
         QVERIFY(gSearchMode);
@@ -266,8 +267,8 @@ private slots:
         });
         search(main, {4}, QStringLiteral("entry"));
         search(main, {12}, QStringLiteral("needle"));
-        const frmSearch& results = SearchForm();
-        QListView& list = *results.lstSearch;
+        frmSearch& results = SearchForm();
+        QListView& list = *ControlsOf(results).lstSearch;
         const QString text = QStringLiteral("6 - ") + DecodeCp1252(entry);
         const int row = int(ResultLines().indexOf(text));
         QVERIFY(row > 0);
@@ -281,7 +282,7 @@ private slots:
         QVERIFY(list.horizontalScrollBar()->maximum() > 0);
         QVERIFY(list.horizontalScrollBar()->maximum() + list.viewport()->width() >= rect.width());
 
-        QTest::mouseClick(results.cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(results).cmdCancel, Qt::LeftButton);
         search(main, {12}, QStringLiteral("short"));
         QCoreApplication::processEvents();
         QCOMPARE(list.horizontalScrollBar()->maximum(), 0);
@@ -325,22 +326,22 @@ private slots:
         search(main, {1, 12}, QStringLiteral("dog"));
         frmSearch& results = SearchForm();
         QVERIFY(results.isVisible());
-        const QModelIndex index = results.searchLines->index(int(ResultLines().indexOf(line)), 0);
+        const QModelIndex index = ControlsOf(results).searchLines->index(int(ResultLines().indexOf(line)), 0);
         QVERIFY(index.isValid());
 
         if (enterKey) {
             results.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&results));
-            results.lstSearch->setFocus(Qt::OtherFocusReason);
-            results.lstSearch->setCurrentIndex(index);
+            ControlsOf(results).lstSearch->setFocus(Qt::OtherFocusReason);
+            ControlsOf(results).lstSearch->setCurrentIndex(index);
             QTest::keyClick(results.windowHandle(), Qt::Key_Return);
         } else {
             QCoreApplication::processEvents(); // the list lays out its rows
-            const QPoint at = results.lstSearch->visualRect(index).center();
-            QCOMPARE(results.lstSearch->indexAt(at), index);
+            const QPoint at = ControlsOf(results).lstSearch->visualRect(index).center();
+            QCOMPARE(ControlsOf(results).lstSearch->indexAt(at), index);
             // As the window system delivers a double click.
             QTest::mouseDClick(results.windowHandle(), Qt::LeftButton, {},
-                               results.lstSearch->viewport()->mapTo(&results, at));
+                               ControlsOf(results).lstSearch->viewport()->mapTo(&results, at));
         }
 
         frmResult& result = ResultForm();
@@ -350,11 +351,11 @@ private slots:
             return;
         }
         QVERIFY(result.isVisible());
-        QCOMPARE(result.lblHeading->text(), heading);
-        QTEST(result.lblResult->text(), "shown");
-        QVERIFY(result.txtEntry->isHidden());
-        result.imgLeft_Click();
-        QTEST(result.lblInfo->text(), "info");
+        QCOMPARE(ControlsOf(result).lblHeading->text(), heading);
+        QTEST(ControlsOf(result).lblResult->text(), "shown");
+        QVERIFY(ControlsOf(result).txtEntry->isHidden());
+        ControlsOf(result).imgLeft_Click();
+        QTEST(ControlsOf(result).lblInfo->text(), "info");
         // The results stay for the next hit.
         QVERIFY(results.isVisible());
         QCOMPARE(ResultLines().size(), 7);
@@ -408,7 +409,7 @@ private slots:
     void searchLeavesThePresentationAlone()
     {
         MainWindow main(writeDogs);
-        main.form->lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(6);
         const auto category = gCurrentCategory;
         const auto line = gCurrentLine;
         const QString heading = gCurrentHeading;
@@ -434,12 +435,12 @@ private slots:
                 app.writeCategory(i, "Heading " + QByteArray::number(i), entries);
             }
         });
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         Tick({frmPrint::kAll});
-        PrintForm().txtSearch->setText(QStringLiteral("ENTRY"));
-        QTest::mouseClick(PrintForm().cmdPrint, Qt::LeftButton);
+        ControlsOf(PrintForm()).txtSearch->setText(QStringLiteral("ENTRY"));
+        QTest::mouseClick(ControlsOf(PrintForm()).cmdPrint, Qt::LeftButton);
 
-        const SearchResultModel& model = *SearchForm().searchLines;
+        const SearchResultModel& model = *ControlsOf(SearchForm()).searchLines;
         QCOMPARE(model.rowCount(), 33 * (1 + 32763));
         QCOMPARE(model.text(0), QStringLiteral("Heading 1-"));
         QCOMPARE(model.text(1), QStringLiteral("5 - Entry 1 of cat 1"));
@@ -447,14 +448,14 @@ private slots:
         QCOMPARE(model.text(32764), QStringLiteral("Heading 2-"));
         QCOMPARE(model.text(model.rowCount() - 1), QStringLiteral("32767 - Entry 32763 of cat 35"));
 
-        QListView& list = *SearchForm().lstSearch;
+        QListView& list = *ControlsOf(SearchForm()).lstSearch;
         QVERIFY(list.uniformItemSizes());
         QCOMPARE(list.model(), static_cast<const QAbstractItemModel*>(&model));
         QVERIFY(SearchForm().isVisible());
         list.scrollToBottom();
         QCoreApplication::processEvents();
         QCOMPARE(list.indexAt(QPoint(5, list.viewport()->height() - 5)).row(), model.rowCount() - 1);
-        QTest::mouseClick(SearchForm().cmdCancel, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(SearchForm()).cmdCancel, Qt::LeftButton);
         QCOMPARE(model.rowCount(), 0);
     }
 };

@@ -4,6 +4,7 @@
 #include "app/frmabout.h"
 #include "content/catalogue.h"
 #include "support/cataloguetable.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 #include "support/reportfixture.h"
 
@@ -23,11 +24,11 @@ void clickBox(QCheckBox* box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
-QStringList countTexts(const frmPrint& dialog)
+QStringList countTexts(frmPrint& dialog)
 {
     QStringList texts;
     for (int i = 1; i <= 35; ++i)
-        texts << dialog.lblCount[std::size_t(i)]->text();
+        texts << ControlsOf(dialog).lblCount[std::size_t(i)]->text();
     return texts;
 }
 
@@ -52,29 +53,29 @@ private slots:
         MainWindow main;
         main.form->move(120, 80);
         main.form->show();
-        PrintForm().txtSearch->setText(QStringLiteral("left over"));
-        search ? main.form->imgSniff_Click() : main.form->imgPrint_Click();
+        ControlsOf(PrintForm()).txtSearch->setText(QStringLiteral("left over"));
+        search ? ControlsOf(*main.form).imgSniff_Click() : ControlsOf(*main.form).imgPrint_Click();
 
         frmPrint& dialog = PrintForm();
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Print"));
-        QTEST(dialog.Label1->text(), "prompt");
-        QTEST(dialog.cmdPrint->text(), "action");
-        QCOMPARE(dialog.cmdCancel->text(), QStringLiteral("Return"));
+        QTEST(ControlsOf(dialog).Label1->text(), "prompt");
+        QTEST(ControlsOf(dialog).cmdPrint->text(), "action");
+        QCOMPARE(ControlsOf(dialog).cmdCancel->text(), QStringLiteral("Return"));
         QCOMPARE(gSearchMode, search);
         QCOMPARE(dialog.pos(), main.form->pos() + QPoint(Px(7600), Px(3700)));
         // Client area: the outer height less the title bar and frame it allows for.
         QCOMPARE(dialog.size(), QSize(Px(5085), Px(outerHeight - 405)));
-        QCOMPARE(dialog.txtSearch->isVisible(), search);
+        QCOMPARE(ControlsOf(dialog).txtSearch->isVisible(), search);
         if (search) {
-            QCOMPARE(dialog.txtSearch->text(), QString());
-            QVERIFY(dialog.rect().contains(dialog.txtSearch->geometry()));
+            QCOMPARE(ControlsOf(dialog).txtSearch->text(), QString());
+            QVERIFY(dialog.rect().contains(ControlsOf(dialog).txtSearch->geometry()));
         } else {
-            QCOMPARE(dialog.txtSearch->text(), QStringLiteral("left over"));
+            QCOMPARE(ControlsOf(dialog).txtSearch->text(), QStringLiteral("left over"));
         }
         // The buttons show in both modes.
-        QVERIFY(dialog.rect().contains(dialog.cmdPrint->geometry()));
-        QVERIFY(dialog.rect().contains(dialog.cmdCancel->geometry()));
+        QVERIFY(dialog.rect().contains(ControlsOf(dialog).cmdPrint->geometry()));
+        QVERIFY(dialog.rect().contains(ControlsOf(dialog).cmdCancel->geometry()));
     }
 
     // Each category's box carries its report caption.
@@ -83,18 +84,18 @@ private slots:
     {
         QFETCH(int, index);
         MainWindow main;
-        main.form->imgPrint_Click();
-        QTEST(PrintForm().chkItem[std::size_t(index)]->text(), "report");
+        ControlsOf(*main.form).imgPrint_Click();
+        QTEST(ControlsOf(PrintForm()).chkItem[std::size_t(index)]->text(), "report");
     }
 
     void rowsInAlphabeticalOrderOfCaption()
     {
         MainWindow main;
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         frmPrint& dialog = PrintForm();
         QList<QCheckBox*> rows;
         for (int i = 1; i <= 35; ++i) {
-            QCheckBox* box = dialog.chkItem[std::size_t(i)];
+            QCheckBox* box = ControlsOf(dialog).chkItem[std::size_t(i)];
             QCOMPARE(box->isVisibleTo(&dialog), IsStoredCategory(i));
             if (IsStoredCategory(i))
                 rows << box;
@@ -115,10 +116,10 @@ private slots:
         // Each count label shares its box's row.
         for (int i = 1; i <= 35; ++i)
             if (IsStoredCategory(i))
-                QCOMPARE(dialog.lblCount[std::size_t(i)]->y(), dialog.chkItem[std::size_t(i)]->y());
-        QCOMPARE(dialog.chkItem[29]->text(), QStringLiteral("Corp BS"));
-        QCOMPARE(dialog.chkItem[30]->text(), QStringLiteral("Quillorys"));
-        QCOMPARE(dialog.chkItem[frmPrint::kAll]->text(), QStringLiteral("All"));
+                QCOMPARE(ControlsOf(dialog).lblCount[std::size_t(i)]->y(), ControlsOf(dialog).chkItem[std::size_t(i)]->y());
+        QCOMPARE(ControlsOf(dialog).chkItem[29]->text(), QStringLiteral("Corp BS"));
+        QCOMPARE(ControlsOf(dialog).chkItem[30]->text(), QStringLiteral("Quillorys"));
+        QCOMPARE(ControlsOf(dialog).chkItem[frmPrint::kAll]->text(), QStringLiteral("All"));
     }
 
     void categoryCount_data()
@@ -151,51 +152,51 @@ private slots:
     void countComesFromTheAboutLabel()
     {
         MainWindow main;
-        AboutForm().lblCount[4]->setText(QStringLiteral("321"));
-        main.form->imgPrint_Click();
-        clickBox(PrintForm().chkItem[4]);
-        QCOMPARE(PrintForm().lblCount[4]->text(), QStringLiteral("321"));
+        ControlsOf(AboutForm()).lblCount[4]->setText(QStringLiteral("321"));
+        ControlsOf(*main.form).imgPrint_Click();
+        clickBox(ControlsOf(PrintForm()).chkItem[4]);
+        QCOMPARE(ControlsOf(PrintForm()).lblCount[4]->text(), QStringLiteral("321"));
     }
 
     void tickShowsAndClearEmpties()
     {
         MainWindow main;
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         frmPrint& dialog = PrintForm();
-        clickBox(dialog.chkItem[12]);
-        QVERIFY(dialog.chkItem[12]->isChecked());
-        QCOMPARE(dialog.lblCount[12]->text(), QStringLiteral("16"));
-        clickBox(dialog.chkItem[12]);
-        QVERIFY(!dialog.chkItem[12]->isChecked());
-        QCOMPARE(dialog.lblCount[12]->text(), QString());
-        QCOMPARE(dialog.lblCount[frmPrint::kAll]->text(), QString());
+        clickBox(ControlsOf(dialog).chkItem[12]);
+        QVERIFY(ControlsOf(dialog).chkItem[12]->isChecked());
+        QCOMPARE(ControlsOf(dialog).lblCount[12]->text(), QStringLiteral("16"));
+        clickBox(ControlsOf(dialog).chkItem[12]);
+        QVERIFY(!ControlsOf(dialog).chkItem[12]->isChecked());
+        QCOMPARE(ControlsOf(dialog).lblCount[12]->text(), QString());
+        QCOMPARE(ControlsOf(dialog).lblCount[frmPrint::kAll]->text(), QString());
     }
 
     void allTicksAndClearsEveryBox()
     {
         MainWindow main;
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         frmPrint& dialog = PrintForm();
         // A box ticked before "All" keeps its label: ticking "All" does not change it.
-        clickBox(dialog.chkItem[3]);
-        AboutForm().lblCount[3]->setText(QStringLiteral("999"));
-        clickBox(dialog.chkItem[frmPrint::kAll]);
+        clickBox(ControlsOf(dialog).chkItem[3]);
+        ControlsOf(AboutForm()).lblCount[3]->setText(QStringLiteral("999"));
+        clickBox(ControlsOf(dialog).chkItem[frmPrint::kAll]);
         QStringList expected;
         for (int i = 1; i <= 35; ++i) {
-            QVERIFY(dialog.chkItem[std::size_t(i)]->isChecked());
+            QVERIFY(ControlsOf(dialog).chkItem[std::size_t(i)]->isChecked());
             expected << (i == 3 ? QStringLiteral("7") : IsStoredCategory(i) ? QString::number(i + 4) : QStringLiteral("0"));
         }
         QCOMPARE(countTexts(dialog), expected);
-        QCOMPARE(dialog.lblCount[frmPrint::kAll]->text(), QString());
+        QCOMPARE(ControlsOf(dialog).lblCount[frmPrint::kAll]->text(), QString());
         // The hidden members are ticked but never seen.
         for (const int i : {29, 30}) {
-            QVERIFY(!dialog.chkItem[std::size_t(i)]->isVisibleTo(&dialog));
-            QVERIFY(!dialog.lblCount[std::size_t(i)]->isVisibleTo(&dialog));
+            QVERIFY(!ControlsOf(dialog).chkItem[std::size_t(i)]->isVisibleTo(&dialog));
+            QVERIFY(!ControlsOf(dialog).lblCount[std::size_t(i)]->isVisibleTo(&dialog));
         }
 
-        clickBox(dialog.chkItem[frmPrint::kAll]);
+        clickBox(ControlsOf(dialog).chkItem[frmPrint::kAll]);
         for (int i = 1; i <= 35; ++i)
-            QVERIFY(!dialog.chkItem[std::size_t(i)]->isChecked());
+            QVERIFY(!ControlsOf(dialog).chkItem[std::size_t(i)]->isChecked());
         QCOMPARE(countTexts(dialog), QStringList(35, QString()));
     }
 
@@ -209,92 +210,92 @@ private slots:
     {
         QFETCH(bool, closeButton);
         MainWindow main;
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         frmPrint& dialog = PrintForm();
-        clickBox(dialog.chkItem[frmPrint::kAll]);
-        dialog.txtSearch->setText(QStringLiteral("kept"));
+        clickBox(ControlsOf(dialog).chkItem[frmPrint::kAll]);
+        ControlsOf(dialog).txtSearch->setText(QStringLiteral("kept"));
         if (closeButton)
             dialog.close();
         else
-            QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(dialog).cmdCancel, Qt::LeftButton);
 
         QVERIFY(!dialog.isVisible());
         QVERIFY(!gSearchMode);
         for (int i = 1; i <= 35; ++i)
-            QVERIFY(!dialog.chkItem[std::size_t(i)]->isChecked());
+            QVERIFY(!ControlsOf(dialog).chkItem[std::size_t(i)]->isChecked());
         QCOMPARE(countTexts(dialog), QStringList(35, QString()));
-        QVERIFY(dialog.chkItem[frmPrint::kAll]->isChecked());
-        QCOMPARE(dialog.txtSearch->text(), QStringLiteral("kept"));
+        QVERIFY(ControlsOf(dialog).chkItem[frmPrint::kAll]->isChecked());
+        QCOMPARE(ControlsOf(dialog).txtSearch->text(), QStringLiteral("kept"));
 
         // Opened again: the boxes are clear, "All" is as it was.
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         QVERIFY(dialog.isVisible());
-        QVERIFY(!dialog.chkItem[1]->isChecked());
-        QVERIFY(dialog.chkItem[frmPrint::kAll]->isChecked());
+        QVERIFY(!ControlsOf(dialog).chkItem[1]->isChecked());
+        QVERIFY(ControlsOf(dialog).chkItem[frmPrint::kAll]->isChecked());
     }
 
     void modeSwitchesKeepTheTicks()
     {
         MainWindow main;
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         frmPrint& dialog = PrintForm();
-        clickBox(dialog.chkItem[5]);
-        clickBox(dialog.chkItem[20]);
+        clickBox(ControlsOf(dialog).chkItem[5]);
+        clickBox(ControlsOf(dialog).chkItem[20]);
 
         main.form->move(main.form->pos() + QPoint(30, 40));
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         QVERIFY(gSearchMode);
         QCOMPARE(dialog.pos(), main.form->pos() + QPoint(Px(7600), Px(3700)));
-        QVERIFY(dialog.chkItem[5]->isChecked() && dialog.chkItem[20]->isChecked());
-        QCOMPARE(dialog.lblCount[5]->text(), QStringLiteral("9"));
-        QCOMPARE(dialog.txtSearch->text(), QString());
-        QTest::keyClicks(dialog.txtSearch, QStringLiteral("limerick"));
+        QVERIFY(ControlsOf(dialog).chkItem[5]->isChecked() && ControlsOf(dialog).chkItem[20]->isChecked());
+        QCOMPARE(ControlsOf(dialog).lblCount[5]->text(), QStringLiteral("9"));
+        QCOMPARE(ControlsOf(dialog).txtSearch->text(), QString());
+        QTest::keyClicks(ControlsOf(dialog).txtSearch, QStringLiteral("limerick"));
 
-        main.form->imgPrint_Click();
+        ControlsOf(*main.form).imgPrint_Click();
         QVERIFY(!gSearchMode);
-        QCOMPARE(dialog.cmdPrint->text(), QStringLiteral("Print"));
-        QVERIFY(dialog.chkItem[5]->isChecked() && dialog.chkItem[20]->isChecked());
-        QCOMPARE(dialog.lblCount[20]->text(), QStringLiteral("24"));
-        QCOMPARE(dialog.txtSearch->text(), QStringLiteral("limerick"));
-        QVERIFY(!dialog.txtSearch->isVisible());
+        QCOMPARE(ControlsOf(dialog).cmdPrint->text(), QStringLiteral("Print"));
+        QVERIFY(ControlsOf(dialog).chkItem[5]->isChecked() && ControlsOf(dialog).chkItem[20]->isChecked());
+        QCOMPARE(ControlsOf(dialog).lblCount[20]->text(), QStringLiteral("24"));
+        QCOMPARE(ControlsOf(dialog).txtSearch->text(), QStringLiteral("limerick"));
+        QVERIFY(!ControlsOf(dialog).txtSearch->isVisible());
     }
 
     void searchModeClickFocusesTheSearchBox()
     {
         MainWindow main;
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         frmPrint& dialog = PrintForm();
-        dialog.cmdCancel->setFocus();
-        clickBox(dialog.chkItem[8]);
-        QCOMPARE(dialog.focusWidget(), dialog.txtSearch);
-        dialog.cmdCancel->setFocus();
-        clickBox(dialog.chkItem[8]); // clearing a box moves the focus as well
-        QCOMPARE(dialog.focusWidget(), dialog.txtSearch);
+        ControlsOf(dialog).cmdCancel->setFocus();
+        clickBox(ControlsOf(dialog).chkItem[8]);
+        QCOMPARE(dialog.focusWidget(), ControlsOf(dialog).txtSearch);
+        ControlsOf(dialog).cmdCancel->setFocus();
+        clickBox(ControlsOf(dialog).chkItem[8]); // clearing a box moves the focus as well
+        QCOMPARE(dialog.focusWidget(), ControlsOf(dialog).txtSearch);
 
         // In report mode the handler leaves the focus where it is.
-        main.form->imgPrint_Click();
-        dialog.cmdCancel->setFocus();
-        dialog.chkItem[8]->setChecked(true);
-        QCOMPARE(dialog.lblCount[8]->text(), QStringLiteral("12"));
-        QCOMPARE(dialog.focusWidget(), dialog.cmdCancel);
+        ControlsOf(*main.form).imgPrint_Click();
+        ControlsOf(dialog).cmdCancel->setFocus();
+        ControlsOf(dialog).chkItem[8]->setChecked(true);
+        QCOMPARE(ControlsOf(dialog).lblCount[8]->text(), QStringLiteral("12"));
+        QCOMPARE(dialog.focusWidget(), ControlsOf(dialog).cmdCancel);
     }
 
     void enterInTheSearchBoxSearches()
     {
         MainWindow main;
-        main.form->imgSniff_Click();
+        ControlsOf(*main.form).imgSniff_Click();
         frmPrint& dialog = PrintForm();
-        clickBox(dialog.chkItem[2]);
-        QTest::keyClicks(dialog.txtSearch, QStringLiteral("ENTRY 2"));
-        QCOMPARE(dialog.txtSearch->text(), QStringLiteral("ENTRY 2"));
+        clickBox(ControlsOf(dialog).chkItem[2]);
+        QTest::keyClicks(ControlsOf(dialog).txtSearch, QStringLiteral("ENTRY 2"));
+        QCOMPARE(ControlsOf(dialog).txtSearch->text(), QStringLiteral("ENTRY 2"));
         QVERIFY(!SearchForm().isVisible());
-        QTest::keyClick(dialog.txtSearch, Qt::Key_Return);
+        QTest::keyClick(ControlsOf(dialog).txtSearch, Qt::Key_Return);
         QCOMPARE(fixture::ResultLines(), (QStringList{"Heading 2-", "6 - Entry 2 of 2"}));
         QVERIFY(SearchForm().isVisible());
         // Enter is not typed into the box; the dialog stays open with its ticks.
-        QCOMPARE(dialog.txtSearch->text(), QStringLiteral("ENTRY 2"));
-        QVERIFY(dialog.isVisible() && dialog.chkItem[2]->isChecked());
-        QTest::keyClick(dialog.txtSearch, Qt::Key_Enter);
+        QCOMPARE(ControlsOf(dialog).txtSearch->text(), QStringLiteral("ENTRY 2"));
+        QVERIFY(dialog.isVisible() && ControlsOf(dialog).chkItem[2]->isChecked());
+        QTest::keyClick(ControlsOf(dialog).txtSearch, Qt::Key_Enter);
         QCOMPARE(fixture::ResultLines().size(), 4);
     }
 };

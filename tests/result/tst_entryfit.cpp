@@ -13,6 +13,7 @@
 #include "kit/twips.h"
 #include "result/entrylabel.h"
 #include "result/frmresult.h"
+#include "support/controls.h"
 
 #include <QtTest>
 #include <memory>
@@ -41,7 +42,7 @@ void TestEntryFit::everyEntryFits()
     QFETCH(int, category);
     SetWindowZoom(z);
     frmResult form(nullptr);
-    auto* label = static_cast<EntryLabel*>(form.lblResult);
+    auto* label = static_cast<EntryLabel*>(ControlsOf(form).lblResult);
     const QString path = QStringLiteral(JESTORAMA_BUILD_DIR "/data/cat%1.dat").arg(category);
     const auto lines = Crypt::DescrambleFile(path, DataFileKey);
     QVERIFY2(lines, qPrintable(path));

@@ -8,6 +8,7 @@
 #include "content/loader.h"
 #include "generators/corporatebs.h"
 #include "generators/quillory.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 
 #include <QtTest>
@@ -90,7 +91,7 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         frmResult& result = ResultForm();
         // Left over from an earlier presentation: every row must set its own.
-        result.picRiddle->setVisible(!cover);
+        ControlsOf(result).picRiddle->setVisible(!cover);
         result.SetResultHeight(1500);
         gCurrentCount = 99;
         gCurrentLine = 77;
@@ -100,11 +101,11 @@ private slots:
         if (spin)
             PresentCategory(std::int16_t(category), PresentSetting::SpinEnd);
         else
-            main.form->lblChoose_Click(category);
+            ControlsOf(*main.form).lblChoose_Click(category);
 
         QCOMPARE(gCurrentCategory, std::int16_t(category));
         QTEST(gCurrentHeading, "currentHeading");
-        QTEST(result.lblHeading->text(), "heading");
+        QTEST(ControlsOf(result).lblHeading->text(), "heading");
         if (line) {
             QCOMPARE(gCurrentLine, std::int16_t(line));
             QCOMPARE(gCurrentCount, std::int16_t(category + 4));
@@ -119,15 +120,15 @@ private slots:
                                   : Quillory::gInsultWords1[w ? 1 : 50] + ' ' + Quillory::gInsultWords2[w ? 1 : 50] +
                                         ' ' + Quillory::gInsultWords3[w ? 1 : 50] + ' ';
         }
-        QCOMPARE(result.lblResult->text(), text);
-        QCOMPARE(shownSize(result.imgLeft), PictureSize(left));
-        QCOMPARE(shownSize(result.imgRight), PictureSize(right));
+        QCOMPARE(ControlsOf(result).lblResult->text(), text);
+        QCOMPARE(shownSize(ControlsOf(result).imgLeft), PictureSize(left));
+        QCOMPARE(shownSize(ControlsOf(result).imgRight), PictureSize(right));
         // Shown at their own size, not stretched to the design boxes.
-        QCOMPARE(result.imgLeft->size(), PictureSize(left));
-        QCOMPARE(result.imgRight->size(), PictureSize(right));
-        QCOMPARE(result.lblResult->height(), Px(height));
-        QCOMPARE(result.lblResult->width(), Px(5800));
-        QCOMPARE(!result.picRiddle->isHidden(), cover);
+        QCOMPARE(ControlsOf(result).imgLeft->size(), PictureSize(left));
+        QCOMPARE(ControlsOf(result).imgRight->size(), PictureSize(right));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(height));
+        QCOMPARE(ControlsOf(result).lblResult->width(), Px(5800));
+        QCOMPARE(!ControlsOf(result).picRiddle->isHidden(), cover);
         QVERIFY(result.isVisible());
         QCOMPARE(result.pos(), expectedPlace(*main.form));
         QVERIFY(main.recorder.messages.isEmpty());
@@ -172,8 +173,8 @@ private slots:
             if (spin)
                 PresentCategory(3, PresentSetting::SpinEnd);
             else
-                main.form->lblChoose_Click(3);
-            const QLabel* label = ResultForm().lblResult;
+                ControlsOf(*main.form).lblChoose_Click(3);
+            const QLabel* label = ControlsOf(ResultForm()).lblResult;
             QCOMPARE(label->text(), shown);
             QCOMPARE(label->textFormat(), Qt::PlainText);
         }
@@ -184,10 +185,10 @@ private slots:
     {
         fixture::MainWindow main(WithCategory(3, "Odds and ends", {"Keep<CR>These", "~Not for kids"}, 4, 5));
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(3);
-        QCOMPARE(ResultForm().lblResult->text(), QStringLiteral("Keep\r\nThese"));
-        ResultForm().imgForward_Click();
-        QCOMPARE(ResultForm().lblResult->text(), QStringLiteral("Sorry you aren't old enough"));
+        ControlsOf(*main.form).lblChoose_Click(3);
+        QCOMPARE(ControlsOf(ResultForm()).lblResult->text(), QStringLiteral("Keep\r\nThese"));
+        ControlsOf(ResultForm()).imgForward_Click();
+        QCOMPARE(ControlsOf(ResultForm()).lblResult->text(), QStringLiteral("Sorry you aren't old enough"));
         QCOMPARE(gEntryParts[1], QStringLiteral("Keep"));
         QCOMPARE(gEntryParts[2], QStringLiteral("These"));
     }
@@ -200,8 +201,8 @@ private slots:
             longEntry += "word" + QByteArray::number(i) + ' ';
         fixture::MainWindow main(WithCategory(3, "Odds and ends", {longEntry}, 4, 5));
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(3);
-        const QLabel* label = ResultForm().lblResult;
+        ControlsOf(*main.form).lblChoose_Click(3);
+        const QLabel* label = ControlsOf(ResultForm()).lblResult;
         QVERIFY(label->wordWrap());
         QCOMPARE(label->alignment(), Qt::AlignTop | Qt::AlignHCenter);
         QVERIFY(label->heightForWidth(label->width()) > label->height());
@@ -213,18 +214,18 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         main.form->show();
         fixture::RandomFeed feed({0.0f, 0.0f});
-        main.form->lblChoose_Click(2);
+        ControlsOf(*main.form).lblChoose_Click(2);
         frmResult& result = ResultForm();
         QVERIFY(OpenBothToolSets(result));
-        result.txtSearch->setText(QStringLiteral("typed"));
+        ControlsOf(result).txtSearch->setText(QStringLiteral("typed"));
         AboutForm().show();
 
-        QTest::mouseClick(main.form->lblChoose[4], Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(*main.form).lblChoose[4], Qt::LeftButton);
         QVERIFY(!AboutForm().isVisible());
         QVERIFY(result.isVisible());
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 4"));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 4"));
         QVERIFY(ToolsHidden(result));
-        QVERIFY(result.txtSearch->text().isEmpty());
+        QVERIFY(ControlsOf(result).txtSearch->text().isEmpty());
     }
 
     // A click on a lamp, lit or unlit, is a click on its category: the click
@@ -252,18 +253,18 @@ private slots:
         const auto n = std::size_t(index);
         if (!lit)
             main.form->HideAllLights();
-        ClickLabel* expected = lit ? main.form->imgFlash[n] : main.form->imgFlashRed[n];
+        ClickLabel* expected = lit ? ControlsOf(*main.form).imgFlash[n] : ControlsOf(*main.form).imgFlashRed[n];
         QWidget* hit = main.form->childAt(expected->geometry().center());
         QCOMPARE(hit, expected);
         QTest::mouseClick(hit, Qt::LeftButton);
 
         QCOMPARE(gCurrentCategory, std::int16_t(index));
-        const frmResult& result = ResultForm();
+        frmResult& result = ResultForm();
         QVERIFY(result.isVisible());
-        QCOMPARE(result.lblHeading->text(), index == 29 ? QStringLiteral("Corporate BS") : QStringLiteral("Heading %1").arg(index));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), index == 29 ? QStringLiteral("Corporate BS") : QStringLiteral("Heading %1").arg(index));
         QVERIFY(!AboutForm().isVisible());
         // The lamps show what they showed; a click changes none of them.
-        QCOMPARE(main.form->imgFlash[n]->isHidden(), !lit);
+        QCOMPARE(ControlsOf(*main.form).imgFlash[n]->isHidden(), !lit);
     }
 
     // The window follows the main window, also when it is already showing.
@@ -275,11 +276,11 @@ private slots:
         fixture::RandomFeed feed({0.0f, 0.0f, 0.0f});
 
         main.form->move(30, 40);
-        main.form->lblChoose_Click(2);
+        ControlsOf(*main.form).lblChoose_Click(2);
         QCOMPARE(result.pos(), QPoint(30 + Px(6700), 40 + Px(4850)));
 
         main.form->move(120, 15);
-        main.form->lblChoose_Click(3);
+        ControlsOf(*main.form).lblChoose_Click(3);
         QVERIFY(result.isVisible());
         QCOMPARE(result.pos(), QPoint(120 + Px(6700), 15 + Px(4850)));
 
@@ -292,11 +293,11 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         QFile::remove(main.app.dataFile(4));
-        main.form->lblChoose_Click(4);
+        ControlsOf(*main.form).lblChoose_Click(4);
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Oops! Data file not found /data/cat4.dat")});
         QVERIFY(!ResultForm().isVisible());
         QCOMPARE(gCurrentCategory, std::int16_t(0));
-        QCOMPARE(ResultForm().lblHeading->text(), QStringLiteral("-"));
+        QCOMPARE(ControlsOf(ResultForm()).lblHeading->text(), QStringLiteral("-"));
     }
 
     // The earlier result comes back at the offsets with its tools hidden.
@@ -306,14 +307,14 @@ private slots:
         main.form->show();
         frmResult& result = ResultForm();
         fixture::RandomFeed feed({0.5f});
-        main.form->lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(6);
         QCOMPARE(gCurrentLine, std::int16_t(8));
         QVERIFY(OpenBothToolSets(result));
         result.hide();
         main.form->move(60, 25);
         QFile::remove(main.app.dataFile(4));
 
-        main.form->lblChoose_Click(4);
+        ControlsOf(*main.form).lblChoose_Click(4);
         QCOMPARE(main.recorder.messages.size(), 1);
         QVERIFY(result.isVisible());
         QCOMPARE(result.pos(), expectedPlace(*main.form));
@@ -321,8 +322,8 @@ private slots:
         QCOMPARE(gCurrentCategory, std::int16_t(6));
         QCOMPARE(gCurrentLine, std::int16_t(8));
         QCOMPARE(gCurrentCount, std::int16_t(10));
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 6"));
-        QCOMPARE(result.lblResult->text(), EntryText(4, 6));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 6"));
+        QCOMPARE(ControlsOf(result).lblResult->text(), EntryText(4, 6));
     }
 
     // A category without entries presents nothing, like one that cannot be loaded.
@@ -344,22 +345,22 @@ private slots:
         frmResult& result = ResultForm();
         fixture::RandomFeed feed({0.0f});
         if (earlier) {
-            main.form->lblChoose_Click(2);
+            ControlsOf(*main.form).lblChoose_Click(2);
             result.hide();
         }
-        const QString heading = result.lblHeading->text();
-        const QString text = result.lblResult->text();
+        const QString heading = ControlsOf(result).lblHeading->text();
+        const QString text = ControlsOf(result).lblResult->text();
         const std::int16_t count = gCurrentCount;
 
         if (spin)
             PresentCategory(4, PresentSetting::SpinEnd);
         else
-            main.form->lblChoose_Click(4);
+            ControlsOf(*main.form).lblChoose_Click(4);
         QTEST(result.isVisible(), "shown");
         QCOMPARE(gCurrentCategory, std::int16_t(earlier ? 2 : 0));
         QCOMPARE(gCurrentCount, count);
-        QCOMPARE(result.lblHeading->text(), heading);
-        QCOMPARE(result.lblResult->text(), text);
+        QCOMPARE(ControlsOf(result).lblHeading->text(), heading);
+        QCOMPARE(ControlsOf(result).lblResult->text(), text);
         QVERIFY(main.recorder.messages.isEmpty());
     }
 
@@ -394,35 +395,35 @@ private slots:
         main.form->show();
         frmResult& result = ResultForm();
         fixture::RandomFeed feed({0.0f, 0.0f, 0.0f, 0.0f, 0.0f});
-        main.form->lblChoose_Click(2);
-        result.imgRight_Click();
+        ControlsOf(*main.form).lblChoose_Click(2);
+        ControlsOf(result).imgRight_Click();
         if (!showing)
             result.hide();
         const QPoint place = result.pos();
-        const QString oldText = result.lblResult->text();
+        const QString oldText = ControlsOf(result).lblResult->text();
         main.form->move(main.form->pos() + QPoint(40, 30));
         fixture::RemovePicture(missing);
 
         if (spin)
             PresentCategory(std::int16_t(category), PresentSetting::SpinEnd);
         else
-            main.form->lblChoose_Click(category);
+            ControlsOf(*main.form).lblChoose_Click(category);
 
         const bool generated = category == 29 || category == 30;
         QCOMPARE(gCurrentCategory, std::int16_t(category));
         const QString heading = category == 29   ? QStringLiteral("Corporate BS")
                                 : category == 30 ? QStringLiteral("Quillory Insult")
                                                  : QStringLiteral("Heading 8");
-        QCOMPARE(result.lblHeading->text(), heading);
+        QCOMPARE(ControlsOf(result).lblHeading->text(), heading);
         if (!generated)
             QCOMPARE(gCurrentCount, std::int16_t(12));
-        QCOMPARE(shownSize(result.imgLeft), PictureSize(leftNew ? (generated ? 52 : 14) : 2));
-        QCOMPARE(shownSize(result.imgRight), PictureSize(3));
-        QCOMPARE(result.lblResult->text() != oldText, textNew);
+        QCOMPARE(shownSize(ControlsOf(result).imgLeft), PictureSize(leftNew ? (generated ? 52 : 14) : 2));
+        QCOMPARE(shownSize(ControlsOf(result).imgRight), PictureSize(3));
+        QCOMPARE(ControlsOf(result).lblResult->text() != oldText, textNew);
         QCOMPARE(result.isVisible(), showing);
         QCOMPARE(result.pos(), place);
         // Not reset either: the entry number tools opened before are still there.
-        QVERIFY(!result.txtEntry->isHidden());
+        QVERIFY(!ControlsOf(result).txtEntry->isHidden());
         QVERIFY(main.recorder.messages.isEmpty());
     }
 
@@ -431,12 +432,12 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(3);
+        ControlsOf(*main.form).lblChoose_Click(3);
         QVERIFY(LoadCategoryHeader(5));
         QCOMPARE(gLoadedCategory, std::int16_t(5));
 
-        ResultForm().imgForward_Click();
-        QCOMPARE(ResultForm().lblResult->text(), EntryText(2, 3));
+        ControlsOf(ResultForm()).imgForward_Click();
+        QCOMPARE(ControlsOf(ResultForm()).lblResult->text(), EntryText(2, 3));
         QCOMPARE(gLoadedCategory, std::int16_t(3));
     }
 
@@ -445,10 +446,10 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f, kAlmostOne});
-        main.form->lblChoose_Click(9);
+        ControlsOf(*main.form).lblChoose_Click(9);
         QVERIFY(QFile::remove(main.app.dataFile(9)));
-        main.form->lblChoose_Click(9);
-        QCOMPARE(ResultForm().lblResult->text(), EntryText(9, 9));
+        ControlsOf(*main.form).lblChoose_Click(9);
+        QCOMPARE(ControlsOf(ResultForm()).lblResult->text(), EntryText(9, 9));
         QVERIFY(main.recorder.messages.isEmpty());
     }
 
@@ -456,14 +457,14 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed(std::deque<float>(8, 0.5f));
-        main.form->lblChoose_Click(5);
+        ControlsOf(*main.form).lblChoose_Click(5);
         QVERIFY(QDir(main.app.path() + QStringLiteral("/data")).removeRecursively());
-        main.form->lblChoose_Click(29);
-        main.form->lblChoose_Click(30);
+        ControlsOf(*main.form).lblChoose_Click(29);
+        ControlsOf(*main.form).lblChoose_Click(30);
         QVERIFY(main.recorder.messages.isEmpty());
         QCOMPARE(gLoadedCategory, std::int16_t(5));
         QCOMPARE(gCurrentCount, std::int16_t(9));
-        QCOMPARE(ResultForm().lblHeading->text(), QStringLiteral("Quillory Insult"));
+        QCOMPARE(ControlsOf(ResultForm()).lblHeading->text(), QStringLiteral("Quillory Insult"));
     }
 };
 

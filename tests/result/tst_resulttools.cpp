@@ -5,6 +5,7 @@
 // search tools, copy, close, and the main window's two timers that serve it.
 #include "content/loader.h"
 #include "platform/cursor.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 
 #include <QClipboard>
@@ -22,11 +23,11 @@ namespace {
 QWidget* control(frmResult& r, const QString& name)
 {
     const std::pair<const char*, QWidget*> all[] = {
-        {"picMain", r.picMain},         {"txtSearch", r.txtSearch},     {"cmdSearch", r.cmdSearch},
-        {"cmdViewIt", r.cmdViewIt},     {"picRiddle", r.picRiddle},     {"txtEntry", r.txtEntry},
-        {"imgForward", r.imgForward},   {"imgBackward", r.imgBackward}, {"lblInfo", r.lblInfo},
-        {"imgRight", r.imgRight},       {"imgLeft", r.imgLeft},         {"lblHeading", r.lblHeading},
-        {"lblResult", r.lblResult},
+        {"picMain", ControlsOf(r).picMain},         {"txtSearch", ControlsOf(r).txtSearch},     {"cmdSearch", ControlsOf(r).cmdSearch},
+        {"cmdViewIt", ControlsOf(r).cmdViewIt},     {"picRiddle", ControlsOf(r).picRiddle},     {"txtEntry", ControlsOf(r).txtEntry},
+        {"imgForward", ControlsOf(r).imgForward},   {"imgBackward", ControlsOf(r).imgBackward}, {"lblInfo", ControlsOf(r).lblInfo},
+        {"imgRight", ControlsOf(r).imgRight},       {"imgLeft", ControlsOf(r).imgLeft},         {"lblHeading", ControlsOf(r).lblHeading},
+        {"lblResult", ControlsOf(r).lblResult},
     };
     for (const auto& [n, w] : all) {
         if (name == QLatin1String(n))
@@ -88,7 +89,7 @@ private slots:
         frmResult& result = ResultForm();
         QWidget* w = control(result, name);
         QCOMPARE(w->geometry(), ToPixels({twips.x(), twips.y(), twips.width(), twips.height()}));
-        QCOMPARE(w->parentWidget(), name == QLatin1String("picMain") ? static_cast<QWidget*>(&result) : result.picMain);
+        QCOMPARE(w->parentWidget(), name == QLatin1String("picMain") ? static_cast<QWidget*>(&result) : ControlsOf(result).picMain);
     }
 
     // Text boxes, buttons and the cover over the labels and images; within
@@ -103,7 +104,7 @@ private slots:
         for (const QString& name : topDown)
             expected.prepend(control(result, name));
         QList<QWidget*> actual;
-        for (QObject* child : result.picMain->children()) {
+        for (QObject* child : ControlsOf(result).picMain->children()) {
             if (auto* w = qobject_cast<QWidget*>(child))
                 actual << w;
         }
@@ -120,58 +121,58 @@ private slots:
         QCOMPARE(result.parentWidget(), static_cast<QWidget*>(main.form.get()));
         QVERIFY(!result.isVisible());
 
-        QCOMPARE(result.picMain->palette().color(QPalette::Window), QColor(192, 255, 255));
-        QVERIFY(result.picMain->autoFillBackground());
-        QCOMPARE(result.lblResult->palette().color(QPalette::Window), QColor(Qt::white));
-        QVERIFY(result.lblResult->autoFillBackground());
-        QVERIFY(!result.lblHeading->autoFillBackground());
-        QVERIFY(!result.lblInfo->autoFillBackground());
+        QCOMPARE(ControlsOf(result).picMain->palette().color(QPalette::Window), QColor(192, 255, 255));
+        QVERIFY(ControlsOf(result).picMain->autoFillBackground());
+        QCOMPARE(ControlsOf(result).lblResult->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(ControlsOf(result).lblResult->autoFillBackground());
+        QVERIFY(!ControlsOf(result).lblHeading->autoFillBackground());
+        QVERIFY(!ControlsOf(result).lblInfo->autoFillBackground());
 
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("-"));
-        QCOMPARE(result.lblHeading->font().pointSizeF(), 20.25);
-        QVERIFY(result.lblHeading->font().bold());
-        QVERIFY(result.lblHeading->font().families().contains(QStringLiteral("Comic Sans MS")));
-        QCOMPARE(result.lblHeading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(result.lblResult->font().pointSizeF(), 12.0);
-        QVERIFY(!result.lblResult->font().bold());
-        QCOMPARE(result.lblResult->alignment(), Qt::AlignTop | Qt::AlignHCenter);
-        QCOMPARE(result.lblResult->textFormat(), Qt::PlainText);
-        QCOMPARE(result.lblHeading->textFormat(), Qt::PlainText);
-        QCOMPARE(result.lblInfo->textFormat(), Qt::PlainText);
-        QCOMPARE(result.txtSearch->font().pointSizeF(), 9.75);
-        QVERIFY(result.txtSearch->font().families().contains(QStringLiteral("MS Sans Serif")));
-        QCOMPARE(result.cmdSearch->text(), QStringLiteral("Search"));
-        QCOMPARE(result.cmdViewIt->text(), QStringLiteral("View It"));
-        QVERIFY(result.lblInfo->text().isEmpty());
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("-"));
+        QCOMPARE(ControlsOf(result).lblHeading->font().pointSizeF(), 20.25);
+        QVERIFY(ControlsOf(result).lblHeading->font().bold());
+        QVERIFY(ControlsOf(result).lblHeading->font().families().contains(QStringLiteral("Comic Sans MS")));
+        QCOMPARE(ControlsOf(result).lblHeading->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(ControlsOf(result).lblResult->font().pointSizeF(), 12.0);
+        QVERIFY(!ControlsOf(result).lblResult->font().bold());
+        QCOMPARE(ControlsOf(result).lblResult->alignment(), Qt::AlignTop | Qt::AlignHCenter);
+        QCOMPARE(ControlsOf(result).lblResult->textFormat(), Qt::PlainText);
+        QCOMPARE(ControlsOf(result).lblHeading->textFormat(), Qt::PlainText);
+        QCOMPARE(ControlsOf(result).lblInfo->textFormat(), Qt::PlainText);
+        QCOMPARE(ControlsOf(result).txtSearch->font().pointSizeF(), 9.75);
+        QVERIFY(ControlsOf(result).txtSearch->font().families().contains(QStringLiteral("MS Sans Serif")));
+        QCOMPARE(ControlsOf(result).cmdSearch->text(), QStringLiteral("Search"));
+        QCOMPARE(ControlsOf(result).cmdViewIt->text(), QStringLiteral("View It"));
+        QVERIFY(ControlsOf(result).lblInfo->text().isEmpty());
 
-        QCOMPARE(result.txtEntry->toolTip(), QStringLiteral("Item number"));
-        QCOMPARE(result.imgRight->toolTip(), QStringLiteral("Pick an entry"));
-        QCOMPARE(result.imgLeft->toolTip(), QStringLiteral("View entry number"));
-        QCOMPARE(result.lblHeading->toolTip(), QStringLiteral("Search"));
-        QCOMPARE(result.lblResult->toolTip(), QStringLiteral("Click to copy to clipboard"));
+        QCOMPARE(ControlsOf(result).txtEntry->toolTip(), QStringLiteral("Item number"));
+        QCOMPARE(ControlsOf(result).imgRight->toolTip(), QStringLiteral("Pick an entry"));
+        QCOMPARE(ControlsOf(result).imgLeft->toolTip(), QStringLiteral("View entry number"));
+        QCOMPARE(ControlsOf(result).lblHeading->toolTip(), QStringLiteral("Search"));
+        QCOMPARE(ControlsOf(result).lblResult->toolTip(), QStringLiteral("Click to copy to clipboard"));
 
         QVERIFY(ToolsHidden(result));
-        QVERIFY(result.picRiddle->isHidden());
+        QVERIFY(ControlsOf(result).picRiddle->isHidden());
     }
 
     void resetResultTools()
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(6);
         frmResult& result = ResultForm();
         fixture::OpenBothToolSets(result);
-        result.txtSearch->setText(QStringLiteral("needle"));
-        result.txtEntry->setText(QStringLiteral("3"));
-        const QString text = result.lblResult->text();
+        ControlsOf(result).txtSearch->setText(QStringLiteral("needle"));
+        ControlsOf(result).txtEntry->setText(QStringLiteral("3"));
+        const QString text = ControlsOf(result).lblResult->text();
 
         ResetResultTools();
         QVERIFY(ToolsHidden(result));
-        QVERIFY(result.txtSearch->text().isEmpty());
-        QCOMPARE(result.txtEntry->text(), QStringLiteral("3"));
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 6"));
-        QCOMPARE(result.lblResult->text(), text);
-        QCOMPARE(result.imgLeft->pixmap().size(), fixture::PictureSize(fixture::LeftPictureOf(6)));
+        QVERIFY(ControlsOf(result).txtSearch->text().isEmpty());
+        QCOMPARE(ControlsOf(result).txtEntry->text(), QStringLiteral("3"));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 6"));
+        QCOMPARE(ControlsOf(result).lblResult->text(), text);
+        QCOMPARE(ControlsOf(result).imgLeft->pixmap().size(), fixture::PictureSize(fixture::LeftPictureOf(6)));
         QVERIFY(result.isVisible());
     }
 
@@ -198,16 +199,16 @@ private slots:
         QFETCH(int, expected);
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({DrawOf(start, category)});
-        main.form->lblChoose_Click(category);
+        ControlsOf(*main.form).lblChoose_Click(category);
         frmResult& result = ResultForm();
         QCOMPARE(gCurrentLine, std::int16_t(start + 4));
 
-        click(forward ? result.imgForward : result.imgBackward);
+        click(forward ? ControlsOf(result).imgForward : ControlsOf(result).imgBackward);
         QCOMPARE(gCurrentLine, std::int16_t(expected + 4));
-        QCOMPARE(result.lblResult->text(), EntryText(expected, category));
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading %1").arg(category));
-        QCOMPARE(result.lblResult->height(), Px(4050));
-        QCOMPARE(result.imgRight->pixmap().size(), fixture::PictureSize(fixture::RightPictureOf(category)));
+        QCOMPARE(ControlsOf(result).lblResult->text(), EntryText(expected, category));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading %1").arg(category));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(4050));
+        QCOMPARE(ControlsOf(result).imgRight->pixmap().size(), fixture::PictureSize(fixture::RightPictureOf(category)));
     }
 
     // An arrow step to another riddle covers its answer again; a go-to does not.
@@ -215,29 +216,29 @@ private slots:
     {
         fixture::MainWindow main(WithCategory(17, "Riddles", {"Q1?<CR>A1", "Q2?<CR>A2", "Q3?<CR>A3"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(17);
+        ControlsOf(*main.form).lblChoose_Click(17);
         frmResult& result = ResultForm();
-        QCOMPARE(result.lblResult->height(), Px(750));
-        pointAt(globalRect(result.picRiddle).center());
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(750));
+        pointAt(globalRect(ControlsOf(result).picRiddle).center());
 
-        main.form->tmrMousOver_Timer();
-        QCOMPARE(result.lblResult->height(), Px(2650));
-        click(result.imgForward);
-        QCOMPARE(result.lblResult->text(), QStringLiteral("Q2?\r\nA2"));
-        QCOMPARE(result.lblResult->height(), Px(750));
+        ControlsOf(*main.form).tmrMousOver_Timer();
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(2650));
+        click(ControlsOf(result).imgForward);
+        QCOMPARE(ControlsOf(result).lblResult->text(), QStringLiteral("Q2?\r\nA2"));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(750));
 
-        main.form->tmrMousOver_Timer();
-        click(result.imgBackward);
-        QCOMPARE(result.lblResult->text(), QStringLiteral("Q1?\r\nA1"));
-        QCOMPARE(result.lblResult->height(), Px(750));
+        ControlsOf(*main.form).tmrMousOver_Timer();
+        click(ControlsOf(result).imgBackward);
+        QCOMPARE(ControlsOf(result).lblResult->text(), QStringLiteral("Q1?\r\nA1"));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(750));
 
-        main.form->tmrMousOver_Timer();
+        ControlsOf(*main.form).tmrMousOver_Timer();
         platform::SetCursorPosSource({});
-        result.imgRight_Click();
-        QTest::keyClicks(result.txtEntry, QStringLiteral("3"));
-        QTest::keyClick(result.txtEntry, Qt::Key_Return);
-        QCOMPARE(result.lblResult->text(), QStringLiteral("Q3?\r\nA3"));
-        QCOMPARE(result.lblResult->height(), Px(2650));
+        ControlsOf(result).imgRight_Click();
+        QTest::keyClicks(ControlsOf(result).txtEntry, QStringLiteral("3"));
+        QTest::keyClick(ControlsOf(result).txtEntry, Qt::Key_Return);
+        QCOMPARE(ControlsOf(result).lblResult->text(), QStringLiteral("Q3?\r\nA3"));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(2650));
     }
 
     // The riddle poll: the cover's rectangle with all four edges inside.
@@ -267,17 +268,17 @@ private slots:
         fixture::MainWindow main(WithCategory(17, "Riddles", {"Why?<CR>Because"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->show();
-        main.form->lblChoose_Click(category);
+        ControlsOf(*main.form).lblChoose_Click(category);
         frmResult& result = ResultForm();
-        const int before = result.lblResult->height();
-        pointAt(result.picRiddle->mapToGlobal(QPoint(0, 0)) + QPoint(dx, dy));
+        const int before = ControlsOf(result).lblResult->height();
+        pointAt(ControlsOf(result).picRiddle->mapToGlobal(QPoint(0, 0)) + QPoint(dx, dy));
 
-        main.form->tmrMousOver_Timer();
-        QCOMPARE(result.lblResult->height(), revealed ? Px(2650) : before);
+        ControlsOf(*main.form).tmrMousOver_Timer();
+        QCOMPARE(ControlsOf(result).lblResult->height(), revealed ? Px(2650) : before);
         // Moving away does not cover the answer again.
         pointAt(QPoint(-500, -500));
-        main.form->tmrMousOver_Timer();
-        QCOMPARE(result.lblResult->height(), revealed ? Px(2650) : before);
+        ControlsOf(*main.form).tmrMousOver_Timer();
+        QCOMPARE(ControlsOf(result).lblResult->height(), revealed ? Px(2650) : before);
     }
 
     // The same with the main window's own 10 ms timer.
@@ -286,47 +287,47 @@ private slots:
         fixture::MainWindow main(WithCategory(17, "Riddles", {"Why?<CR>Because"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
         main.form->show();
-        QVERIFY(main.form->tmrMousOver.isActive());
-        QCOMPARE(main.form->tmrMousOver.interval(), 10);
-        main.form->lblChoose_Click(17);
+        QVERIFY(ControlsOf(*main.form).tmrMousOver.isActive());
+        QCOMPARE(ControlsOf(*main.form).tmrMousOver.interval(), 10);
+        ControlsOf(*main.form).lblChoose_Click(17);
         frmResult& result = ResultForm();
         QTest::qWait(50);
-        QCOMPARE(result.lblResult->height(), Px(750));
-        pointAt(globalRect(result.picRiddle).center());
-        QTRY_COMPARE(result.lblResult->height(), Px(2650));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(750));
+        pointAt(globalRect(ControlsOf(result).picRiddle).center());
+        QTRY_COMPARE(ControlsOf(result).lblResult->height(), Px(2650));
     }
 
     void infoLine()
     {
         fixture::MainWindow main(WithCategory(31, "Wise Words", numbered("Saying ", 100), 6, 7));
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(31);
+        ControlsOf(*main.form).lblChoose_Click(31);
         frmResult& result = ResultForm();
         QCOMPARE(InfoLineTimeoutMs(), 2000);
-        QVERIFY(!main.form->tmrTimeout.isActive());
+        QVERIFY(!ControlsOf(*main.form).tmrTimeout.isActive());
 
         // The line stays up for the time the test sets: here until the next
         // turn of the event loop.
         SetInfoLineTimeout([] { return 0; });
         const auto restorePeriod = qScopeGuard([] { SetInfoLineTimeout(nullptr); });
-        click(result.imgLeft);
-        QVERIFY(!result.lblInfo->isHidden());
-        QCOMPARE(result.lblInfo->text(), QStringLiteral("Wise Words 1 out of 104"));
-        QVERIFY(main.form->tmrTimeout.isActive());
-        QTRY_VERIFY(result.lblInfo->isHidden());
-        QVERIFY(!main.form->tmrTimeout.isActive());
+        click(ControlsOf(result).imgLeft);
+        QVERIFY(!ControlsOf(result).lblInfo->isHidden());
+        QCOMPARE(ControlsOf(result).lblInfo->text(), QStringLiteral("Wise Words 1 out of 104"));
+        QVERIFY(ControlsOf(*main.form).tmrTimeout.isActive());
+        QTRY_VERIFY(ControlsOf(result).lblInfo->isHidden());
+        QVERIFY(!ControlsOf(*main.form).tmrTimeout.isActive());
 
         // After a go-to the line reports the entry gone to, and the arrows go on from it.
-        result.imgRight_Click();
-        QTest::keyClicks(result.txtEntry, QStringLiteral("57"));
-        QTest::keyClick(result.txtEntry, Qt::Key_Return);
-        click(result.imgLeft);
-        QCOMPARE(result.lblInfo->text(), QStringLiteral("Wise Words 57 out of 104"));
-        click(result.imgForward);
-        QCOMPARE(result.lblResult->text(), QStringLiteral("Saying 58"));
-        main.form->tmrTimeout_Timer();
-        QVERIFY(result.lblInfo->isHidden());
-        QVERIFY(!main.form->tmrTimeout.isActive());
+        ControlsOf(result).imgRight_Click();
+        QTest::keyClicks(ControlsOf(result).txtEntry, QStringLiteral("57"));
+        QTest::keyClick(ControlsOf(result).txtEntry, Qt::Key_Return);
+        click(ControlsOf(result).imgLeft);
+        QCOMPARE(ControlsOf(result).lblInfo->text(), QStringLiteral("Wise Words 57 out of 104"));
+        click(ControlsOf(result).imgForward);
+        QCOMPARE(ControlsOf(result).lblResult->text(), QStringLiteral("Saying 58"));
+        ControlsOf(*main.form).tmrTimeout_Timer();
+        QVERIFY(ControlsOf(result).lblInfo->isHidden());
+        QVERIFY(!ControlsOf(*main.form).tmrTimeout.isActive());
     }
 
     // Another feature took the cache, and the category on show has since gone:
@@ -344,9 +345,9 @@ private slots:
         QFETCH(QString, action);
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.5f});
-        main.form->lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(6);
         frmResult& result = ResultForm();
-        const QString shown = result.lblResult->text();
+        const QString shown = ControlsOf(result).lblResult->text();
         QCOMPARE(shown, EntryText(4, 6));
 
         QString heading;
@@ -354,17 +355,17 @@ private slots:
         LoadCategory(7, heading, count, left, right);
         QVERIFY(QFile::remove(main.app.dataFile(6)));
         if (action == QLatin1String("forward")) {
-            click(result.imgForward);
+            click(ControlsOf(result).imgForward);
         } else if (action == QLatin1String("backward")) {
-            click(result.imgBackward);
+            click(ControlsOf(result).imgBackward);
         } else {
-            result.imgRight_Click();
-            QTest::keyClicks(result.txtEntry, QStringLiteral("2"));
-            QTest::keyClick(result.txtEntry, Qt::Key_Return);
+            ControlsOf(result).imgRight_Click();
+            QTest::keyClicks(ControlsOf(result).txtEntry, QStringLiteral("2"));
+            QTest::keyClick(ControlsOf(result).txtEntry, Qt::Key_Return);
         }
         QCOMPARE(main.recorder.messages, QStringList{QStringLiteral("Oops! Data file not found /data/cat6.dat")});
-        QCOMPARE(result.lblResult->text(), shown);
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 6"));
+        QCOMPARE(ControlsOf(result).lblResult->text(), shown);
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 6"));
         QCOMPARE(main.recorder.endRequests, 0);
     }
 
@@ -380,10 +381,10 @@ private slots:
         QFETCH(QByteArray, heading);
         fixture::MainWindow main(WithCategory(31, heading, {"one", "two"}, 6, 7));
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(31);
+        ControlsOf(*main.form).lblChoose_Click(31);
         frmResult& result = ResultForm();
-        click(result.imgLeft);
-        QCOMPARE(result.lblInfo->text(), QString::fromLatin1(heading) + QStringLiteral(" 1 out of 6"));
+        click(ControlsOf(result).imgLeft);
+        QCOMPARE(ControlsOf(result).lblInfo->text(), QString::fromLatin1(heading) + QStringLiteral(" 1 out of 6"));
     }
 
     // A second click while the line shows does not start the time-out again:
@@ -392,16 +393,16 @@ private slots:
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(4);
+        ControlsOf(*main.form).lblChoose_Click(4);
         frmResult& result = ResultForm();
         int asked = 0;
         SetInfoLineTimeout([&asked] { return ++asked == 1 ? 0 : 24 * 3600 * 1000; });
         const auto restorePeriod = qScopeGuard([] { SetInfoLineTimeout(nullptr); });
-        result.imgLeft_Click();
-        result.imgLeft_Click();
+        ControlsOf(result).imgLeft_Click();
+        ControlsOf(result).imgLeft_Click();
         QCOMPARE(asked, 1);
-        QTRY_VERIFY(result.lblInfo->isHidden());
-        QVERIFY(!main.form->tmrTimeout.isActive());
+        QTRY_VERIFY(ControlsOf(result).lblInfo->isHidden());
+        QVERIFY(!ControlsOf(*main.form).tmrTimeout.isActive());
     }
 
     void goTo_data()
@@ -437,44 +438,44 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({DrawOf(5, 20)});
         main.form->show();
-        main.form->lblChoose_Click(20);
+        ControlsOf(*main.form).lblChoose_Click(20);
         frmResult& result = ResultForm();
         QCOMPARE(gCurrentLine, std::int16_t(9));
 
-        click(result.imgRight);
-        QVERIFY(!result.txtEntry->isHidden() && !result.cmdViewIt->isHidden());
-        QVERIFY(result.txtEntry->text().isEmpty());
-        QTest::keyClicks(result.txtEntry, typed);
+        click(ControlsOf(result).imgRight);
+        QVERIFY(!ControlsOf(result).txtEntry->isHidden() && !ControlsOf(result).cmdViewIt->isHidden());
+        QVERIFY(ControlsOf(result).txtEntry->text().isEmpty());
+        QTest::keyClicks(ControlsOf(result).txtEntry, typed);
         // Every key but Enter goes into the box as typed.
-        QCOMPARE(result.txtEntry->text(), typed);
+        QCOMPARE(ControlsOf(result).txtEntry->text(), typed);
         if (how == 2)
-            click(result.cmdViewIt);
+            click(ControlsOf(result).cmdViewIt);
         else
-            QTest::keyClick(result.txtEntry, how == 0 ? Qt::Key_Return : Qt::Key_Enter,
+            QTest::keyClick(ControlsOf(result).txtEntry, how == 0 ? Qt::Key_Return : Qt::Key_Enter,
                             how == 0 ? Qt::NoModifier : Qt::KeypadModifier);
 
         const int shown = entry ? entry : 5;
         QCOMPARE(gCurrentLine, std::int16_t(shown + 4));
-        QCOMPARE(result.lblResult->text(), EntryText(shown, 20));
-        QVERIFY(result.txtEntry->isHidden() && result.cmdViewIt->isHidden());
-        QCOMPARE(result.lblResult->height(), Px(4050));
+        QCOMPARE(ControlsOf(result).lblResult->text(), EntryText(shown, 20));
+        QVERIFY(ControlsOf(result).txtEntry->isHidden() && ControlsOf(result).cmdViewIt->isHidden());
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(4050));
         QVERIFY(main.recorder.messages.isEmpty());
         // The typed text stays until the tools open again.
-        QCOMPARE(result.txtEntry->text(), typed);
-        result.imgRight_Click();
-        QVERIFY(result.txtEntry->text().isEmpty());
+        QCOMPARE(ControlsOf(result).txtEntry->text(), typed);
+        ControlsOf(result).imgRight_Click();
+        QVERIFY(ControlsOf(result).txtEntry->text().isEmpty());
     }
 
     void goToWithEmptyBox()
     {
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
-        main.form->lblChoose_Click(8);
+        ControlsOf(*main.form).lblChoose_Click(8);
         frmResult& result = ResultForm();
-        result.imgRight_Click();
-        result.cmdViewIt_Click();
+        ControlsOf(result).imgRight_Click();
+        ControlsOf(result).cmdViewIt_Click();
         QCOMPARE(gCurrentLine, std::int16_t(5));
-        QCOMPARE(result.lblResult->text(), EntryText(1, 8));
+        QCOMPARE(ControlsOf(result).lblResult->text(), EntryText(1, 8));
         QVERIFY(ToolsHidden(result));
     }
 
@@ -484,26 +485,26 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
         main.form->show();
-        main.form->lblChoose_Click(8);
+        ControlsOf(*main.form).lblChoose_Click(8);
         frmResult& result = ResultForm();
-        click(result.lblHeading);
-        QVERIFY(!result.txtSearch->isHidden() && !result.cmdSearch->isHidden());
-        QVERIFY(result.txtEntry->isHidden());
-        QTest::keyClicks(result.txtSearch, QStringLiteral("Entry"));
-        QTest::keyClick(result.txtSearch, Qt::Key_Return);
-        click(result.cmdSearch);
-        click(result.txtSearch);
-        QCOMPARE(result.txtSearch->text(), QStringLiteral("Entry"));
-        QVERIFY(!result.txtSearch->isHidden() && !result.cmdSearch->isHidden());
-        QCOMPARE(result.lblResult->text(), EntryText(1, 8));
+        click(ControlsOf(result).lblHeading);
+        QVERIFY(!ControlsOf(result).txtSearch->isHidden() && !ControlsOf(result).cmdSearch->isHidden());
+        QVERIFY(ControlsOf(result).txtEntry->isHidden());
+        QTest::keyClicks(ControlsOf(result).txtSearch, QStringLiteral("Entry"));
+        QTest::keyClick(ControlsOf(result).txtSearch, Qt::Key_Return);
+        click(ControlsOf(result).cmdSearch);
+        click(ControlsOf(result).txtSearch);
+        QCOMPARE(ControlsOf(result).txtSearch->text(), QStringLiteral("Entry"));
+        QVERIFY(!ControlsOf(result).txtSearch->isHidden() && !ControlsOf(result).cmdSearch->isHidden());
+        QCOMPARE(ControlsOf(result).lblResult->text(), EntryText(1, 8));
         QCOMPARE(gCurrentLine, std::int16_t(5));
         QVERIFY(result.isVisible());
 
         // Both tool sets at once; a second click keeps the text.
-        click(result.imgRight);
-        click(result.lblHeading);
-        QVERIFY(!result.txtEntry->isHidden() && !result.txtSearch->isHidden());
-        QCOMPARE(result.txtSearch->text(), QStringLiteral("Entry"));
+        click(ControlsOf(result).imgRight);
+        click(ControlsOf(result).lblHeading);
+        QVERIFY(!ControlsOf(result).txtEntry->isHidden() && !ControlsOf(result).txtSearch->isHidden());
+        QCOMPARE(ControlsOf(result).txtSearch->text(), QStringLiteral("Entry"));
     }
 
     void copy_data()
@@ -527,16 +528,16 @@ private slots:
         });
         fixture::RandomFeed feed(std::deque<float>(4, 0.0f));
         main.form->show();
-        main.form->lblChoose_Click(category);
+        ControlsOf(*main.form).lblChoose_Click(category);
         frmResult& result = ResultForm();
         if (copied.isEmpty())
-            copied = result.lblResult->text();
+            copied = ControlsOf(result).lblResult->text();
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
-        click(result.lblResult);
+        click(ControlsOf(result).lblResult);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
-        QCOMPARE(result.lblResult->text(), copied);
+        QCOMPARE(ControlsOf(result).lblResult->text(), copied);
         if (category == 17)
-            QCOMPARE(result.lblResult->height(), Px(750));
+            QCOMPARE(ControlsOf(result).lblResult->height(), Px(750));
     }
 
     // While a generated phrase is on show only copying works.
@@ -552,25 +553,25 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed(std::deque<float>(8, 0.25f));
         main.form->show();
-        main.form->lblChoose_Click(6);
-        main.form->lblChoose_Click(category);
+        ControlsOf(*main.form).lblChoose_Click(6);
+        ControlsOf(*main.form).lblChoose_Click(category);
         frmResult& result = ResultForm();
-        const QString text = result.lblResult->text();
-        const QString heading = result.lblHeading->text();
+        const QString text = ControlsOf(result).lblResult->text();
+        const QString heading = ControlsOf(result).lblHeading->text();
 
-        for (QWidget* w : std::initializer_list<QWidget*>{result.imgLeft, result.imgRight, result.imgForward,
-                                                          result.imgBackward, result.lblHeading})
+        for (QWidget* w : std::initializer_list<QWidget*>{ControlsOf(result).imgLeft, ControlsOf(result).imgRight, ControlsOf(result).imgForward,
+                                                          ControlsOf(result).imgBackward, ControlsOf(result).lblHeading})
             click(w);
-        QCOMPARE(result.lblResult->text(), text);
-        QCOMPARE(result.lblHeading->text(), heading);
+        QCOMPARE(ControlsOf(result).lblResult->text(), text);
+        QCOMPARE(ControlsOf(result).lblHeading->text(), heading);
         QCOMPARE(gCurrentLine, std::int16_t(5 + 1));
         QCOMPARE(gCurrentCount, std::int16_t(10));
         QVERIFY(ToolsHidden(result));
-        QVERIFY(result.lblInfo->text().isEmpty());
-        QVERIFY(!main.form->tmrTimeout.isActive());
-        QCOMPARE(result.lblResult->height(), Px(4050));
+        QVERIFY(ControlsOf(result).lblInfo->text().isEmpty());
+        QVERIFY(!ControlsOf(*main.form).tmrTimeout.isActive());
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(4050));
 
-        click(result.lblResult);
+        click(ControlsOf(result).lblResult);
         QCOMPARE(QGuiApplication::clipboard()->text(), text);
     }
 
@@ -579,21 +580,21 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f, 0.0f});
         main.form->show();
-        main.form->lblChoose_Click(9);
+        ControlsOf(*main.form).lblChoose_Click(9);
         frmResult& result = ResultForm();
         fixture::OpenBothToolSets(result);
-        result.txtSearch->setText(QStringLiteral("left over"));
+        ControlsOf(result).txtSearch->setText(QStringLiteral("left over"));
 
-        QTest::mouseClick(result.picMain, Qt::LeftButton, {}, QPoint(Px(400), Px(5000)));
+        QTest::mouseClick(ControlsOf(result).picMain, Qt::LeftButton, {}, QPoint(Px(400), Px(5000)));
         QVERIFY(!result.isVisible());
         QVERIFY(ToolsHidden(result));
-        QVERIFY(result.txtSearch->text().isEmpty());
+        QVERIFY(ControlsOf(result).txtSearch->text().isEmpty());
         QCOMPARE(gCurrentCategory, std::int16_t(9));
         QCOMPARE(gCurrentLine, std::int16_t(5));
 
-        result.imgRight_Click();
+        ControlsOf(result).imgRight_Click();
         result.hide();
-        main.form->lblChoose_Click(9);
+        ControlsOf(*main.form).lblChoose_Click(9);
         QVERIFY(result.isVisible());
         QVERIFY(ToolsHidden(result));
     }
@@ -604,10 +605,10 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f});
         main.form->show();
-        main.form->lblChoose_Click(9);
+        ControlsOf(*main.form).lblChoose_Click(9);
         frmResult& result = ResultForm();
         fixture::OpenBothToolSets(result);
-        main.form->imgWheel_Click();
+        ControlsOf(*main.form).imgWheel_Click();
         QVERIFY(!result.isVisible());
         QVERIFY(ToolsHidden(result));
     }

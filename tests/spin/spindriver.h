@@ -6,6 +6,7 @@
 // by tick, recording what a user would see after every tick.
 #include "app/frmmain.h"
 #include "app/spin.h"
+#include "support/controls.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -14,11 +15,11 @@
 namespace fixture {
 
 // The one lit lamp; 0 when none is lit, -1 when more than one is.
-inline int LitLamp(const frmMain& form)
+inline int LitLamp(frmMain& form)
 {
     int lit = 0;
     for (int i = 1; i <= 35; ++i) {
-        if (!form.imgFlash[std::size_t(i)]->isHidden()) {
+        if (!ControlsOf(form).imgFlash[std::size_t(i)]->isHidden()) {
             if (lit)
                 return -1;
             lit = i;
@@ -27,7 +28,7 @@ inline int LitLamp(const frmMain& form)
     return lit;
 }
 
-inline bool SpinLocked(const frmMain& form) { return !form.imgSpin->isEnabled() && !form.lblSpin->isEnabled(); }
+inline bool SpinLocked(frmMain& form) { return !ControlsOf(form).imgSpin->isEnabled() && !ControlsOf(form).lblSpin->isEnabled(); }
 
 struct SpinRun {
     // Inside the click handler's event pumping, before the first driven tick.
@@ -65,44 +66,44 @@ inline SpinRun RunSpinStartedBy(frmMain& form, const std::function<void()>& star
     auto recordFast = [&] {
         run.fastLit << LitLamp(form);
         // The interval after this tick is the one the next tick runs at.
-        run.fastIntervals << form.tmrSpin.interval();
+        run.fastIntervals << ControlsOf(form).tmrSpin.interval();
         run.lockedThroughFastPhase = run.lockedThroughFastPhase && SpinLocked(form);
     };
-    QObject::connect(&form.tmrSpin, &QTimer::timeout, &context, recordFast);
+    QObject::connect(&ControlsOf(form).tmrSpin, &QTimer::timeout, &context, recordFast);
     QTimer::singleShot(0, &context, [&] {
         run.pumping = true;
         run.lockedInPump = SpinLocked(form);
-        run.fastIntervalAtStart = form.tmrSpin.interval();
+        run.fastIntervalAtStart = ControlsOf(form).tmrSpin.interval();
         if (during)
             during();
         // The handler pumps until the handover; never leave it waiting, but
         // record whether the ticks handed over by themselves.
         for (int guard = 0; !gSpinHandedOver && guard < 1000; ++guard) {
-            form.tmrSpin_Timer();
+            ControlsOf(form).tmrSpin_Timer();
             recordFast();
         }
         run.handedOver = gSpinHandedOver;
         gSpinHandedOver = true;
     });
     start();
-    QObject::disconnect(&form.tmrSpin, nullptr, &context, nullptr);
+    QObject::disconnect(&ControlsOf(form).tmrSpin, nullptr, &context, nullptr);
 
     // Intervals recorded after each tick, turned into the interval each tick ran at.
     run.fastIntervals.prepend(run.fastIntervalAtStart);
     run.fastIntervals.removeLast();
 
-    run.fastTimerStopped = !form.tmrSpin.isActive();
-    run.finishTimerRunning = form.tmrFinish.isActive();
-    run.finishInterval = form.tmrFinish.interval();
+    run.fastTimerStopped = !ControlsOf(form).tmrSpin.isActive();
+    run.finishTimerRunning = ControlsOf(form).tmrFinish.isActive();
+    run.finishInterval = ControlsOf(form).tmrFinish.interval();
     run.finishPositionAtHandover = gFinishPosition;
     run.lapsAtHandover = gSpinLaps;
     run.litAtHandover = LitLamp(form);
-    for (int guard = 0; form.tmrFinish.isActive() && guard < 100; ++guard) {
+    for (int guard = 0; ControlsOf(form).tmrFinish.isActive() && guard < 100; ++guard) {
         run.lockedThroughFinishPhase = run.lockedThroughFinishPhase && SpinLocked(form);
-        form.tmrFinish_Timer();
+        ControlsOf(form).tmrFinish_Timer();
         run.finishLit << LitLamp(form);
     }
-    run.finishTimerStoppedAtEnd = !form.tmrFinish.isActive();
+    run.finishTimerStoppedAtEnd = !ControlsOf(form).tmrFinish.isActive();
     return run;
 }
 

@@ -5,6 +5,7 @@
 // so the fast phase takes one tick more than every later spin.
 #include "app/spin.h"
 #include "spin/spindriver.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 
 #include <QtTest>
@@ -20,10 +21,10 @@ private slots:
         frmMain& form = *main.form;
         form.show();
         QCOMPARE(SpinPosition(), std::int16_t(0));
-        QVERIFY(!form.tmrSpin.isActive());
-        QCOMPARE(form.tmrSpin.interval(), 50);
+        QVERIFY(!ControlsOf(form).tmrSpin.isActive());
+        QCOMPARE(ControlsOf(form).tmrSpin.interval(), 50);
         for (int i = 1; i <= 35; ++i)
-            QVERIFY(!form.imgFlash[std::size_t(i)]->isHidden());
+            QVERIFY(!ControlsOf(form).imgFlash[std::size_t(i)]->isHidden());
 
         // Target 1, then entry 1 of category 1.
         fixture::RandomFeed feed({0.0f, 0.0f});
@@ -31,26 +32,26 @@ private slots:
         bool locked = true;
         int finishTicks = 0, finishLit = -2;
         QObject context;
-        connect(&form.tmrSpin, &QTimer::timeout, &context, [&] {
-            intervalsAfter << form.tmrSpin.interval();
+        connect(&ControlsOf(form).tmrSpin, &QTimer::timeout, &context, [&] {
+            intervalsAfter << ControlsOf(form).tmrSpin.interval();
             lit << LitLamp(form);
             locked = locked && fixture::SpinLocked(form);
         });
-        connect(&form.tmrFinish, &QTimer::timeout, &context, [&] {
+        connect(&ControlsOf(form).tmrFinish, &QTimer::timeout, &context, [&] {
             ++finishTicks;
             finishLit = LitLamp(form);
         });
         int startInterval = 0;
-        QTimer::singleShot(0, &context, [&] { startInterval = form.tmrSpin.interval(); });
+        QTimer::singleShot(0, &context, [&] { startInterval = ControlsOf(form).tmrSpin.interval(); });
 
-        QTest::mouseClick(form.imgSpin, Qt::LeftButton);
+        QTest::mouseClick(ControlsOf(form).imgSpin, Qt::LeftButton);
         // The click returns at the handover, with the light on 1.
         QVERIFY(gSpinHandedOver);
         QCOMPARE(LitLamp(form), 1);
         QVERIFY(fixture::SpinLocked(form));
-        QVERIFY(form.tmrFinish.isActive());
-        QCOMPARE(form.tmrFinish.interval(), 130);
-        QVERIFY(!form.tmrSpin.isActive());
+        QVERIFY(ControlsOf(form).tmrFinish.isActive());
+        QCOMPARE(ControlsOf(form).tmrFinish.interval(), 130);
+        QVERIFY(!ControlsOf(form).tmrSpin.isActive());
 
         QCOMPARE(startInterval, 30);
         QList<int> ranAt{30};
@@ -64,9 +65,9 @@ private slots:
             QCOMPARE(lit[k], k % 35 + 1);
         QVERIFY(locked);
 
-        QTRY_VERIFY_WITH_TIMEOUT(form.imgSpin->isEnabled(), 10000);
-        QVERIFY(form.lblSpin->isEnabled());
-        QVERIFY(!form.tmrFinish.isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(ControlsOf(form).imgSpin->isEnabled(), 10000);
+        QVERIFY(ControlsOf(form).lblSpin->isEnabled());
+        QVERIFY(!ControlsOf(form).tmrFinish.isActive());
         QCOMPARE(finishTicks, 1);
         QCOMPARE(finishLit, 1);
         QCOMPARE(SpinPosition(), std::int16_t(1));
@@ -74,9 +75,9 @@ private slots:
 
         frmResult& result = ResultForm();
         QVERIFY(result.isVisible());
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 1"));
-        QCOMPARE(result.lblResult->text(), fixture::EntryText(1, 1));
-        QCOMPARE(result.lblResult->height(), Px(2250));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 1"));
+        QCOMPARE(ControlsOf(result).lblResult->text(), fixture::EntryText(1, 1));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(2250));
     }
 };
 

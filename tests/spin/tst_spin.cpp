@@ -7,6 +7,7 @@
 #include "app/spin.h"
 #include "platform/random.h"
 #include "spin/spindriver.h"
+#include "support/controls.h"
 #include "support/presentfixture.h"
 
 #include <QtTest>
@@ -34,7 +35,7 @@ private slots:
             return;
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         fixture::RandomFeed feed({0.0f, 0.0f});
-        const SpinRun run = RunSpin(*main.form, main.form->imgSpin);
+        const SpinRun run = RunSpin(*main.form, ControlsOf(*main.form).imgSpin);
         QCOMPARE(run.fastIntervals.size(), 71 + 35);
         QCOMPARE(SpinPosition(), std::int16_t(1));
     }
@@ -67,7 +68,7 @@ private slots:
         QCOMPARE(SpinPosition(), std::int16_t(1));
         fixture::RandomFeed feed({r, 0.5f, 0.5f, 0.5f, 0.5f});
 
-        const SpinRun run = RunSpin(form, viaLabel ? form.lblSpin : form.imgSpin);
+        const SpinRun run = RunSpin(form, viaLabel ? ControlsOf(form).lblSpin : ControlsOf(form).imgSpin);
         QVERIFY(run.pumping);
         QCOMPARE(gSpinTarget, std::int16_t(target));
         QVERIFY(run.lockedInPump);
@@ -105,8 +106,8 @@ private slots:
         frmResult& result = ResultForm();
         QVERIFY(result.isVisible());
         QCOMPARE(gCurrentCategory, std::int16_t(target));
-        QCOMPARE(result.lblHeading->text(), heading);
-        QCOMPARE(result.lblResult->height(), Px(height));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), heading);
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(height));
         QCOMPARE(result.pos(), form.pos() + QPoint(Px(6700), Px(4850)));
         QVERIFY(main.recorder.messages.isEmpty());
     }
@@ -126,13 +127,13 @@ private slots:
         int heightDuring = 0;
         bool shownDuring = false;
 
-        RunSpin(form, form.imgSpin, [&] {
-            QTest::mouseClick(form.imgSpin, Qt::LeftButton);
-            QTest::mouseClick(form.lblSpin, Qt::LeftButton);
-            QTest::mouseClick(form.lblChoose[5], Qt::LeftButton);
+        RunSpin(form, ControlsOf(form).imgSpin, [&] {
+            QTest::mouseClick(ControlsOf(form).imgSpin, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(form).lblSpin, Qt::LeftButton);
+            QTest::mouseClick(ControlsOf(form).lblChoose[5], Qt::LeftButton);
             shownDuring = result.isVisible();
-            headingDuring = result.lblHeading->text();
-            heightDuring = result.lblResult->height();
+            headingDuring = ControlsOf(result).lblHeading->text();
+            heightDuring = ControlsOf(result).lblResult->height();
         });
         platform::SetRndFeed({});
 
@@ -142,8 +143,8 @@ private slots:
         // The spin's target, the direct pick's entry, the spin's entry: no second spin drew.
         QCOMPARE(draws, 3);
         QCOMPARE(gSpinTarget, std::int16_t(12));
-        QCOMPARE(result.lblHeading->text(), QStringLiteral("Heading 12"));
-        QCOMPARE(result.lblResult->height(), Px(2250));
+        QCOMPARE(ControlsOf(result).lblHeading->text(), QStringLiteral("Heading 12"));
+        QCOMPARE(ControlsOf(result).lblResult->height(), Px(2250));
         QCOMPARE(LitLamp(form), 12);
     }
 
@@ -153,18 +154,18 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         main.form->show();
         fixture::RandomFeed feed({0.0f, DrawOf(2, 35), 0.0f});
-        main.form->lblChoose_Click(3);
+        ControlsOf(*main.form).lblChoose_Click(3);
         frmResult& result = ResultForm();
         fixture::OpenBothToolSets(result);
-        result.txtSearch->setText(QStringLiteral("typed"));
+        ControlsOf(result).txtSearch->setText(QStringLiteral("typed"));
         QVERIFY(result.isVisible());
         bool hidden = false, toolsHidden = false, searchEmpty = false;
         int litAtStart = -2;
 
-        RunSpin(*main.form, main.form->imgSpin, [&] {
+        RunSpin(*main.form, ControlsOf(*main.form).imgSpin, [&] {
             hidden = !result.isVisible();
             toolsHidden = fixture::ToolsHidden(result);
-            searchEmpty = result.txtSearch->text().isEmpty();
+            searchEmpty = ControlsOf(result).txtSearch->text().isEmpty();
             litAtStart = LitLamp(*main.form);
         });
         QVERIFY(hidden);
@@ -187,10 +188,10 @@ private slots:
         fixture::MainWindow main(fixture::WriteCategoriesAndPictures);
         main.form->show();
         if (shown)
-            main.form->Label1_Click();
+            ControlsOf(*main.form).Label1_Click();
         const QPoint place = AboutForm().pos();
         fixture::RandomFeed feed({DrawOf(9, 35), 0.0f});
-        RunSpin(*main.form, main.form->imgSpin);
+        RunSpin(*main.form, ControlsOf(*main.form).imgSpin);
         QCOMPARE(gCurrentCategory, std::int16_t(9));
         QVERIFY(ResultForm().isVisible());
         QCOMPARE(AboutForm().isVisible(), shown);
@@ -204,7 +205,7 @@ private slots:
         main.form->show();
         fixture::RandomFeed feed({0.0f, 0.0f});
         int endsDuring = -1;
-        RunSpin(*main.form, main.form->imgSpin, [&] {
+        RunSpin(*main.form, ControlsOf(*main.form).imgSpin, [&] {
             main.form->close();
             endsDuring = main.recorder.endRequests;
         });
@@ -240,14 +241,14 @@ private slots:
             draws.push_front(0.0f);
         fixture::RandomFeed feed(draws);
         if (earlier)
-            main.form->lblChoose_Click(3);
-        const QString heading = result.lblHeading->text();
+            ControlsOf(*main.form).lblChoose_Click(3);
+        const QString heading = ControlsOf(result).lblHeading->text();
         if (failure == 0)
             fixture::RemovePicture(fixture::LeftPictureOf(9));
         if (failure == 1)
             QFile::remove(main.app.dataFile(9));
 
-        const SpinRun run = RunSpin(*main.form, main.form->imgSpin);
+        const SpinRun run = RunSpin(*main.form, ControlsOf(*main.form).imgSpin);
         QCOMPARE(gSpinTarget, std::int16_t(target));
         QCOMPARE(run.finishLit.size(), target);
         QVERIFY(run.finishTimerStoppedAtEnd);
@@ -255,7 +256,7 @@ private slots:
         QTEST(result.isVisible(), "shown");
         QCOMPARE(main.recorder.messages.size(), messages);
         // A missing picture stops the presentation after the heading, like a direct pick.
-        QCOMPARE(result.lblHeading->text(), failure == 0 ? QStringLiteral("Heading 9") : heading);
+        QCOMPARE(ControlsOf(result).lblHeading->text(), failure == 0 ? QStringLiteral("Heading 9") : heading);
         QCOMPARE(main.recorder.endRequests, 0);
     }
 };

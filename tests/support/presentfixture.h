@@ -10,6 +10,7 @@
 #include "platform/appinfo.h"
 #include "result/frmresult.h"
 #include "result/present.h"
+#include "support/controls.h"
 #include "support/mainfixture.h"
 
 #include <QDir>
@@ -68,15 +69,15 @@ inline std::function<void(const AppFolder&)> WithCategory(int n, const QByteArra
 // Opens the entry-number box and the search box; true when both show.
 inline bool OpenBothToolSets(frmResult& result)
 {
-    result.imgRight_Click();
-    result.lblHeading_Click();
-    return !result.txtEntry->isHidden() && !result.txtSearch->isHidden();
+    ControlsOf(result).imgRight_Click();
+    ControlsOf(result).lblHeading_Click();
+    return !ControlsOf(result).txtEntry->isHidden() && !ControlsOf(result).txtSearch->isHidden();
 }
 
-inline bool ToolsHidden(const frmResult& result)
+inline bool ToolsHidden(frmResult& result)
 {
-    return result.txtEntry->isHidden() && result.cmdViewIt->isHidden() && result.txtSearch->isHidden() &&
-           result.cmdSearch->isHidden();
+    return ControlsOf(result).txtEntry->isHidden() && ControlsOf(result).cmdViewIt->isHidden() && ControlsOf(result).txtSearch->isHidden() &&
+           ControlsOf(result).cmdSearch->isHidden();
 }
 
 // A clean presentation state for each test: the globals outlive the windows.

@@ -9,6 +9,7 @@
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "rules/searchresults.h"
+#include "support/controls.h"
 #include "support/fixture.h"
 
 #include <QCheckBox>
@@ -178,12 +179,12 @@ inline QStringList FileLines(const QString& path)
 inline void Tick(std::initializer_list<int> categories, bool ticked = true)
 {
     for (const int c : categories)
-        PrintForm().chkItem[std::size_t(c)]->setChecked(ticked);
+        ControlsOf(PrintForm()).chkItem[std::size_t(c)]->setChecked(ticked);
 }
 
 inline QStringList ResultLines()
 {
-    const SearchResultModel& model = *SearchForm().searchLines;
+    const SearchResultModel& model = *ControlsOf(SearchForm()).searchLines;
     QStringList lines;
     for (int r = 0; r < model.rowCount(); ++r)
         lines << model.text(r);

@@ -15,6 +15,7 @@
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"
 #include "result/frmresult.h"
+#include "support/controls.h"
 #include "support/fixture.h"
 
 #include <QApplication>
@@ -117,20 +118,20 @@ void TestScreenFit::mainWindowCentredInside()
 
 void TestScreenFit::aboutInside()
 {
-    ClickAt(main_->Label2);
+    ClickAt(ControlsOf(*main_).Label2);
     frmAbout& about = AboutForm();
     QVERIFY(about.isVisible());
     QVERIFY(WaitForFrame(&about));
     verifyInside(&about);
     QCOMPARE(about.size(), ToPixels({0, 0, kAboutWidth, kAboutHeight}, AboutZoom()).size());
     // A row caption hides it again, clicked where it is drawn.
-    ClickAt(about.Label1[1]);
+    ClickAt(ControlsOf(about).Label1[1]);
     QVERIFY(!about.isVisible());
 }
 
 void TestScreenFit::pickShowsResultOverTheWheel()
 {
-    ClickAt(main_->lblChoose[7]);
+    ClickAt(ControlsOf(*main_).lblChoose[7]);
     frmResult& result = ResultForm();
     QVERIFY(result.isVisible());
     QTRY_VERIFY2_WITH_TIMEOUT(main_->geometry().contains(result.frameGeometry()),
@@ -145,34 +146,34 @@ void TestScreenFit::pickShowsResultOverTheWheel()
 void TestScreenFit::spinAtItsPlace()
 {
     ResultForm().hide();
-    ClickAt(main_->lblSpin);
-    QTRY_VERIFY_WITH_TIMEOUT(ResultForm().isVisible() && main_->imgSpin->isEnabled(), 20000);
+    ClickAt(ControlsOf(*main_).lblSpin);
+    QTRY_VERIFY_WITH_TIMEOUT(ResultForm().isVisible() && ControlsOf(*main_).imgSpin->isEnabled(), 20000);
     verifyInside(&ResultForm());
 }
 
 void TestScreenFit::selectionDialogInsideInBothModes()
 {
     frmPrint& dialog = PrintForm();
-    ClickAt(main_->imgPrint);
+    ClickAt(ControlsOf(*main_).imgPrint);
     QVERIFY(dialog.isVisible());
     QVERIFY(WaitForFrame(&dialog));
     verifyInside(&dialog);
-    QVERIFY(!dialog.txtSearch->isVisible());
+    QVERIFY(!ControlsOf(dialog).txtSearch->isVisible());
 
-    ClickAt(main_->imgSniff);
+    ClickAt(ControlsOf(*main_).imgSniff);
     QTest::qWait(100);
     verifyInside(&dialog);
-    QVERIFY(dialog.txtSearch->isVisible());
-    QVERIFY(dialog.rect().contains(dialog.txtSearch->geometry()));
+    QVERIFY(ControlsOf(dialog).txtSearch->isVisible());
+    QVERIFY(dialog.rect().contains(ControlsOf(dialog).txtSearch->geometry()));
 }
 
 void TestScreenFit::searchResultsInside()
 {
     frmPrint& dialog = PrintForm();
-    ClickAt(dialog.chkItem[frmPrint::kAll]);
-    QVERIFY(dialog.chkItem[1]->isChecked());
-    dialog.txtSearch->setText(QStringLiteral("e"));
-    ClickAt(dialog.cmdPrint);
+    ClickAt(ControlsOf(dialog).chkItem[frmPrint::kAll]);
+    QVERIFY(ControlsOf(dialog).chkItem[1]->isChecked());
+    ControlsOf(dialog).txtSearch->setText(QStringLiteral("e"));
+    ClickAt(ControlsOf(dialog).cmdPrint);
     frmSearch& results = SearchForm();
     QTRY_VERIFY(results.isVisible());
     QVERIFY(WaitForFrame(&results));
@@ -182,7 +183,7 @@ void TestScreenFit::searchResultsInside()
 void TestScreenFit::exitAtItsPlace()
 {
     const int before = recorder_->endRequests;
-    ClickAt(main_->imgExit);
+    ClickAt(ControlsOf(*main_).imgExit);
     QCOMPARE(recorder_->endRequests, before + 1);
 }
 
