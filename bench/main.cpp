@@ -4,6 +4,7 @@
 #include "bench/largecollection.h"
 #include "bench/shown.h"
 #include "platform/desktop.h"
+#include "platform/heap.h"
 #include "platform/services.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::PrepareHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::QuietenRaise();

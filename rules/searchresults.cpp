@@ -91,15 +91,11 @@ CategoryHits FindCategoryHits(std::int16_t index, const QString& text)
         // goes on at the next line, as a line is listed once.
         const QByteArrayView run = gCategoryLines.run(kFirstEntryLine, last);
         const char* const base = run.data();
-        const qsizetype length = pattern.length();
-        qsizetype n = kFirstEntryLine;
         for (qsizetype at = pattern.find(run); at >= 0;) {
-            // The hit lies within one line: the first that ends at or after its end.
-            QByteArrayView line = gCategoryLines.bytes(n);
-            while (line.data() + line.size() - base < at + length)
-                line = gCategoryLines.bytes(++n);
+            // The hit lies within one line, the one that holds its first byte.
+            const qsizetype n = gCategoryLines.lineAt(base + at);
+            const QByteArrayView line = gCategoryLines.bytes(n);
             addHit(n, line);
-            ++n;
             at = pattern.find(run, line.data() + line.size() - base + 2);
         }
     } else {
