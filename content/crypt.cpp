@@ -156,27 +156,40 @@ __attribute__((target("avx512f,avx512bw"))) unsigned blockAvx512(const char* src
 #pragma GCC diagnostic pop
 #endif
 
-// The widest steps this processor takes; the program is built for every
-// x86-64, so they are chosen when it runs.
-BlockSteps chooseBlockSteps()
+struct Way {
+    std::string_view name;
+    BlockSteps blockSteps;
+};
+
+// The ways this processor takes, widest first; the program is built for
+// every x86-64, so the widest is chosen when it runs.
+std::vector<Way> ways()
 {
+    std::vector<Way> found;
 #if defined(__x86_64__)
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx512bw"))
-        return blockAvx512;
+        found.push_back({"AVX-512", blockAvx512});
     if (__builtin_cpu_supports("avx2"))
-        return blockAvx2;
-    return blockSse2;
-#else
-    return blockPlain;
+        found.push_back({"AVX2", blockAvx2});
+    found.push_back({"SSE2", blockSse2});
 #endif
+    found.push_back({"byte by byte", blockPlain});
+    return found;
+}
+
+BlockSteps widestBlockSteps()
+{
+    static const BlockSteps widest = ways().front().blockSteps;
+    return widest;
 }
 
 // Decodes body bytes [0, length) from src into dst (which may be src) and
 // returns the index of the lines they make: pairsBefore[b] the pairs whose
 // LF lies before byte b * kBlock, the last element all of them.
-std::vector<std::uint32_t> decodeBody(const char* src, char* dst, qsizetype length, std::string_view key)
+std::vector<std::uint32_t> decodeBody(const char* src, char* dst, qsizetype length, std::string_view key,
+                                      BlockSteps blockSteps = widestBlockSteps())
 {
-    static const BlockSteps blockSteps = chooseBlockSteps();
     const Mask& mask = cachedMask(key);
     std::vector<std::uint32_t> pairsBefore(std::size_t((length + kBlock - 1) / kBlock + 1), 0);
     std::uint32_t pairs = 0;
@@ -271,11 +284,27 @@ QString BytesToText(QByteArrayView bytes)
 
 TextLines DescrambleBytes(QByteArray file, std::string_view key)
 {
+    return DescrambleBytes(std::move(file), key, DecodingWays().front());
+}
+
+std::vector<std::string_view> DecodingWays()
+{
+    std::vector<std::string_view> names;
+    for (const Way& way : ways())
+        names.push_back(way.name);
+    return names;
+}
+
+TextLines DescrambleBytes(QByteArray file, std::string_view key, std::string_view way)
+{
     if (file.size() < 2)
         return TextLines();
+    const std::vector<Way> all = ways();
+    const auto chosen = std::find_if(all.begin(), all.end(), [way](const Way& w) { return w.name == way; });
     // Descramble after the lead byte in place rather than copying the body out.
     char* body = file.data() + 1;
-    std::vector<std::uint32_t> pairsBefore = decodeBody(body, body, file.size() - 1, key);
+    std::vector<std::uint32_t> pairsBefore =
+        decodeBody(body, body, file.size() - 1, key, chosen == all.end() ? widestBlockSteps() : chosen->blockSteps);
     return TextLines::Counted(std::move(file), 1, std::move(pairsBefore));
 }
 

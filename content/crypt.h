@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Crypt {
 
@@ -28,6 +29,12 @@ QString BytesToText(QByteArrayView bytes);
 std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key);
 // The same for bytes already in memory.
 TextLines DescrambleBytes(QByteArray file, std::string_view key);
+
+// The ways of decoding this processor runs, widest (the one the program
+// uses) first, and DescrambleBytes by one of them: tests hold each to the
+// same lines.
+std::vector<std::string_view> DecodingWays();
+TextLines DescrambleBytes(QByteArray file, std::string_view key, std::string_view way);
 
 // The inverse, for tools that write data files: body lines joined with CR LF
 // (no pair after the last), scrambled, after the given lead byte.

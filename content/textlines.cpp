@@ -67,10 +67,7 @@ TextLines TextLines::Counted(QByteArray buffer, qsizetype from, std::vector<std:
 
 qsizetype TextLines::endFrom(qsizetype start) const
 {
-    // The previous line's LF lies just before start, so a pair can end no
-    // earlier than start + 1.
-    const qsizetype lf = pairLf(lines(), length(), start + 1, 1);
-    return lf < 0 ? length() : lf - 1;
+    return pairCr(lines() + start, lines() + length()) - lines();
 }
 
 QByteArrayView TextLines::bytes(qsizetype i) const

@@ -9,6 +9,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 class TextLines {
@@ -41,7 +42,33 @@ public:
     // byte points into run() or bytes().
     qsizetype lineAt(const char* byte) const;
 
+    // Calls visit(n, bytes) for the lines first..last (first <= last <
+    // size()) in order, each line's end found by one search from its start.
+    template <typename Visit>
+    void visit(qsizetype first, qsizetype last, Visit&& visit) const
+    {
+        const char* const end = lines() + length();
+        const char* at = bytes(first).data();
+        for (qsizetype n = first; n <= last; ++n) {
+            const char* cr = pairCr(at, end);
+            visit(n, QByteArrayView(at, cr - at));
+            at = cr + 2;
+        }
+    }
+
 private:
+    // The CR of the first CR LF pair at or after start, or end.
+    static const char* pairCr(const char* start, const char* end)
+    {
+        for (const char* p = start + 1; p < end; ++p) {
+            p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
+            if (!p)
+                break;
+            if (p[-1] == '\r')
+                return p - 1;
+        }
+        return end;
+    }
     const char* lines() const { return buffer_.constData() + from_; }
     qsizetype length() const { return buffer_.size() - from_; }
     // Offset (in the lines) where the line starting at start ends: its CR, or the end.

@@ -82,8 +82,12 @@ private slots:
             }
             if (start < body.size())
                 expected << body.mid(start);
-            const TextLines lines = Crypt::DescrambleBytes(referenceFile(body, 'J'), DataFileKey);
+            const QByteArray file = referenceFile(body, 'J');
+            const TextLines lines = Crypt::DescrambleBytes(file, DataFileKey);
             QCOMPARE(toList(lines), expected);
+            // Every way of decoding this processor runs reads the same lines.
+            for (const std::string_view way : Crypt::DecodingWays())
+                QVERIFY2(toList(Crypt::DescrambleBytes(file, DataFileKey, way)) == expected, way.data());
             // The counts made while decoding are those of a plain split.
             QCOMPARE(toList(TextLines::Split(body)), expected);
 
