@@ -51,18 +51,16 @@ void loadCategory(std::int16_t n)
         std::abort();
 }
 
-// Read a data file, descramble it and split it into lines, into the memory of
-// the lines it replaces, as the loader does. Both this and its peer work in
-// memory that is already mapped, so neither pays the allocator's whims (on
-// this virtual machine a freshly mapped page costs more than decoding it).
+// Read a data file, descramble it and count its lines, as the loader does.
+// Each round's lines are freed before the next round's are made, as in the
+// program, whose heap then hands the same memory out again (bench/main.cpp
+// prepares the heap as the program does).
 void BM_DescrambleFile(benchmark::State& state)
 {
     const QString path = bench::LargeDataFile(kProbe);
-    TextLines previous;
     for (auto _ : state) {
-        auto lines = Crypt::DescrambleFile(path, DataFileKey, previous.release());
+        auto lines = Crypt::DescrambleFile(path, DataFileKey);
         benchmark::DoNotOptimize(lines->size());
-        previous = std::move(*lines);
     }
     state.SetBytesProcessed(state.iterations() * probeFileSize());
 }

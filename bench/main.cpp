@@ -6,6 +6,7 @@
 #include "app/frmmain.h"
 #include "bench/largecollection.h"
 #include "bench/shown.h"
+#include "platform/heap.h"
 #include "platform/programfolder.h"
 #include "platform/services.h"
 
@@ -16,6 +17,7 @@
 
 int main(int argc, char* argv[])
 {
+    platform::PrepareHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     bench::QuietenRaise();

@@ -3,6 +3,8 @@
 
 #include "content/codepage.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -149,8 +151,72 @@ __attribute__((target("ssse3"))) char* toUtf8Ssse3(const char* in, std::size_t s
                          _mm_shuffle_epi8(pairsHi, _mm_load_si128(reinterpret_cast<const __m128i*>(hi.shuffle.data()))));
         out += hi.length;
     }
-    return toUtf8Scalar(in + i, size - i, out);
+    if (i == size)
+        return out;
+    // The last few bytes (most of a short line) as one block padded with
+    // zeros, which come out as one byte each at the end.
+    const std::size_t rest = size - i;
+    char block[16] = {};
+    std::memcpy(block, in + i, rest);
+    char converted[48];
+    const std::size_t produced = std::size_t(toUtf8Ssse3(block, 16, converted) - converted) - (16 - rest);
+    std::memcpy(out, converted, produced);
+    return out + produced;
 }
+
+// 32 stored bytes at a time, widened to one 16-bit lane each: a plain byte
+// keeps its lane's low byte, a byte of A0..FF fills both with its two UTF-8
+// bytes, and one compress packs the bytes kept. A run of 64 plain bytes is
+// stored as it is; 32 bytes holding one of 80..9F go through the table. The
+// last bytes are loaded and stored under masks, so nothing is read or
+// written past either end.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+__attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi2"))) char* toUtf8Avx512(const char* in, std::size_t size,
+                                                                                char* out)
+{
+    const __m512i high = _mm512_set1_epi16(0x80);
+    const __m512i low6 = _mm512_set1_epi16(0x3F);
+    const __m512i marks = _mm512_set1_epi16(short(0x80C0)); // trail mark high, lead mark low
+    constexpr std::uint64_t kLowBytes = 0x5555555555555555ull;
+    constexpr std::uint64_t kHighBytes = 0xAAAAAAAAAAAAAAAAull;
+    std::size_t i = 0;
+    while (i < size) {
+        const std::size_t n = std::min<std::size_t>(32, size - i);
+        if (n == 32 && i + 64 <= size) {
+            const __m512i v = _mm512_loadu_si512(in + i);
+            if (_mm512_movepi8_mask(v) == 0) {
+                _mm512_storeu_si512(out, v);
+                out += 64;
+                i += 64;
+                continue;
+            }
+        }
+        const __mmask32 take = n == 32 ? ~__mmask32(0) : __mmask32((1u << n) - 1);
+        const __m256i bytes = _mm512_castsi512_si256(_mm512_maskz_loadu_epi8(__mmask64(take), in + i));
+        const __m512i w = _mm512_cvtepu8_epi16(bytes);
+        const __mmask32 wide = _mm512_cmpge_epu16_mask(w, high);
+        if (_mm512_mask_cmplt_epu16_mask(wide, w, _mm512_set1_epi16(0xA0)) != 0) {
+            out = toUtf8Scalar(in + i, n, out);
+            i += n;
+            continue;
+        }
+        // lead = C0 | b >> 6 in the low byte, trail = 80 | b & 3F in the high byte.
+        const __m512i lead = _mm512_srli_epi16(w, 6);
+        const __m512i trail = _mm512_slli_epi16(_mm512_and_si512(w, low6), 8);
+        const __m512i pair = _mm512_or_si512(_mm512_or_si512(lead, trail), marks);
+        const __m512i lanes = _mm512_mask_mov_epi16(w, wide, pair);
+        const std::uint64_t kept = _pdep_u64(take, kLowBytes) | _pdep_u64(wide, kHighBytes);
+        const __m512i packed = _mm512_maskz_compress_epi8(kept, lanes);
+        const int produced = std::popcount(kept);
+        _mm512_mask_storeu_epi8(out, produced == 64 ? ~__mmask64(0) : (__mmask64(1) << produced) - 1, packed);
+        out += produced;
+        i += n;
+    }
+    return out;
+}
+#pragma GCC diagnostic pop
 #endif
 
 } // namespace
@@ -186,12 +252,23 @@ const std::array<std::uint8_t, 256>& Cp1252UpperTable()
     return table;
 }
 
+std::vector<Cp1252ToUtf8Way> Cp1252ToUtf8Ways()
+{
+    std::vector<Cp1252ToUtf8Way> ways;
+#if defined(__SSE2__)
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi2") && __builtin_cpu_supports("bmi2"))
+        ways.push_back({"AVX-512", toUtf8Avx512});
+    if (__builtin_cpu_supports("ssse3"))
+        ways.push_back({"SSSE3", toUtf8Ssse3});
+#endif
+    ways.push_back({"byte by byte", toUtf8Scalar});
+    return ways;
+}
+
 char* Cp1252ToUtf8(const char* in, std::size_t size, char* out)
 {
-#if defined(__SSE2__)
-    static const bool ssse3 = __builtin_cpu_supports("ssse3");
-    if (ssse3)
-        return toUtf8Ssse3(in, size, out);
-#endif
-    return toUtf8Scalar(in, size, out);
+    // The widest way this processor has, chosen once.
+    static const auto convert = Cp1252ToUtf8Ways().front().convert;
+    return convert(in, size, out);
 }

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 QString DecodeCp1252(QByteArrayView bytes);
 // nullopt when a character has no Windows-1252 byte.
@@ -26,3 +27,11 @@ const std::array<std::uint8_t, 256>& Cp1252UpperTable();
 // returns the end of what it wrote. out must have room for 3 * size bytes:
 // bytes past the returned end, within that room, may be overwritten.
 char* Cp1252ToUtf8(const char* in, std::size_t size, char* out);
+
+// Every way of Cp1252ToUtf8 this processor runs, widest (the one it uses)
+// first, so that tests can hold each of them to the same results.
+struct Cp1252ToUtf8Way {
+    const char* name;
+    char* (*convert)(const char* in, std::size_t size, char* out);
+};
+std::vector<Cp1252ToUtf8Way> Cp1252ToUtf8Ways();

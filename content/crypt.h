@@ -10,6 +10,7 @@
 #include <QString>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace Crypt {
 
@@ -26,11 +27,17 @@ QByteArray SliceBytes(const QByteArray& bytes, qsizetype start, qsizetype length
 QString BytesToText(QByteArrayView bytes);
 
 // The decoded lines of a data file (none for a file under 2 bytes); nullopt when
-// the file cannot be read. Line 0 is not compared with the key here. Given
-// the memory of lines no longer needed, it decodes into that.
-std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key, TextLines::Storage reuse = {});
+// the file cannot be read. Line 0 is not compared with the key here. The
+// file's bytes are read once, into the lines' own buffer, and decoded there.
+std::optional<TextLines> DescrambleFile(const QString& path, std::string_view key);
 // The same for bytes already in memory.
 TextLines DescrambleBytes(QByteArray file, std::string_view key);
+
+// The ways of decoding this processor runs, widest (the one the program
+// uses) first, and DescrambleBytes by one of them: tests hold each to the
+// same lines.
+std::vector<std::string_view> DecodingWays();
+TextLines DescrambleBytes(QByteArray file, std::string_view key, std::string_view way);
 
 // The inverse, for tools that write data files: body lines joined with CR LF
 // (no pair after the last), scrambled, after the given lead byte.

@@ -29,10 +29,6 @@ bool FileExists(const QString& path)
 
 namespace {
 
-// The memory of the category cached before the current one: the next miss
-// decodes into it instead of into fresh pages.
-TextLines::Storage gSpareLines;
-
 void reportCorruption(int N)
 {
     platform::ShowMessage(QStringLiteral("Oops! Data file corruption in file ") + ShownRelativePath(DataFileName(N)));
@@ -51,22 +47,20 @@ void LoadCategory(std::int16_t N, QString& heading, std::int16_t& count, std::in
             heading.clear();
             return;
         }
-        auto lines = Crypt::DescrambleFile(path, DataFileKey, std::move(gSpareLines));
+        std::optional<TextLines> lines = Crypt::DescrambleFile(path, DataFileKey);
         // An unreadable file and one that breaks the format are both damaged:
         // nothing of it is cached, and the program ends.
         if (!lines || FindFormatProblem(*lines, DataFileKey)) {
-            if (lines)
-                gSpareLines = lines->release();
+            lines.reset();
             reportCorruption(N);
             heading.clear();
             return;
         }
         heading = lines->text(kHeadingLine);
-        if (heading.isEmpty()) {
-            gSpareLines = lines->release();
+        if (heading.isEmpty())
             return;
-        }
-        gSpareLines = gCategoryLines.release();
+        // The previous category's bytes go before anything else is asked
+        // for: one category is held, and two only while a file is read.
         gCategoryLines = std::move(*lines);
         gLoadedCategory = N;
     } else {

@@ -8,99 +8,105 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The pairs whose LF lies at [from, to) of data; an LF at 0 has no CR before it.
+qsizetype countPairs(const char* data, qsizetype from, qsizetype to)
+{
+    qsizetype pairs = 0;
+    for (qsizetype p = std::max<qsizetype>(from, 1); p < to;) {
+        const void* lf = std::memchr(data + p, '\n', std::size_t(to - p));
+        if (!lf)
+            break;
+        const qsizetype q = static_cast<const char*>(lf) - data;
+        pairs += data[q - 1] == '\r' ? 1 : 0;
+        p = q + 1;
+    }
+    return pairs;
+}
+
+// Where the k-th pair (from 1) whose LF lies at or after from has its LF; -1 when there is none.
+qsizetype pairLf(const char* data, qsizetype length, qsizetype from, qsizetype k)
+{
+    for (qsizetype p = std::max<qsizetype>(from, 1); p < length;) {
+        const void* lf = std::memchr(data + p, '\n', std::size_t(length - p));
+        if (!lf)
+            return -1;
+        const qsizetype q = static_cast<const char*>(lf) - data;
+        if (data[q - 1] == '\r' && --k == 0)
+            return q;
+        p = q + 1;
+    }
+    return -1;
+}
+
+} // namespace
+
 TextLines TextLines::Split(QByteArray buffer, qsizetype from)
 {
-    return Cutter(std::move(buffer), from).finish();
+    from = std::clamp<qsizetype>(from, 0, buffer.size());
+    const char* data = buffer.constData() + from;
+    const qsizetype length = buffer.size() - from;
+    std::vector<std::uint32_t> pairsBefore{0};
+    pairsBefore.reserve(std::size_t(length / kBlock + 2));
+    for (qsizetype b = 0; b < length; b += kBlock)
+        pairsBefore.push_back(pairsBefore.back() + std::uint32_t(countPairs(data, b, std::min(b + kBlock, length))));
+    return Counted(std::move(buffer), from, std::move(pairsBefore));
 }
 
-TextLines::Storage TextLines::release()
+TextLines TextLines::Counted(QByteArray buffer, qsizetype from, std::vector<std::uint32_t> pairsBefore)
 {
-    Storage storage;
-    storage.buffer_ = std::move(buffer_);
-    storage.spans_ = std::move(spans_);
-    buffer_ = QByteArray();
-    spans_.clear();
-    return storage;
-}
-
-TextLines::Cutter::Cutter(QByteArray buffer, qsizetype from) : buffer_(std::move(buffer)), start_(from), pos_(from)
-{
-    // Entries run to about a hundred bytes; guessing a little high saves most
-    // of the vector's regrowth without holding much unused.
-    spans_.reserve(std::size_t(std::max<qsizetype>(buffer_.size() - from, 0) / 64 + 8));
-}
-
-TextLines::Cutter::Cutter(qsizetype size, qsizetype from, Storage reuse)
-    : buffer_(std::move(reuse.buffer_)), spans_(std::move(reuse.spans_)), start_(from), pos_(from)
-{
-    // The old bytes are not kept: memory that is too small (or shared) is
-    // given up before the new buffer is taken, so the two never coexist.
-    if (buffer_.capacity() < size || !buffer_.isDetached()) {
-        buffer_ = QByteArray();
-        buffer_ = QByteArray(size, Qt::Uninitialized);
-    } else {
-        buffer_.resize(size);
-    }
-    spans_.clear();
-    spans_.reserve(std::size_t(std::max<qsizetype>(size - from, 0) / 64 + 8));
-}
-
-// A CR whose next byte is final: with an LF it ends the current line.
-void TextLines::Cutter::cutAt(qsizetype cr)
-{
-    if (buffer_.constData()[cr + 1] == '\n') {
-        spans_.push_back({std::uint32_t(start_), std::uint32_t(cr - start_)});
-        start_ = cr + 2;
-    }
-}
-
-void TextLines::Cutter::advance(qsizetype end, qsizetype base, const std::vector<std::uint64_t>& crBits)
-{
-    if (waiting_ >= 0 && waiting_ + 1 < end) {
-        cutAt(waiting_);
-        waiting_ = -1;
-    }
-    // The loop of a whole file's lines: kept free of calls.
-    const char* data = buffer_.constData();
-    qsizetype start = start_;
-    for (std::size_t w = 0; w < crBits.size(); ++w) {
-        for (std::uint64_t bits = crBits[w]; bits; bits &= bits - 1) {
-            const qsizetype j = base + qsizetype(w) * 64 + __builtin_ctzll(bits);
-            if (j + 1 >= end) {
-                waiting_ = j;
-            } else if (data[j + 1] == '\n') { // the LF of a pair is no CR, so never marked
-                spans_.push_back({std::uint32_t(start), std::uint32_t(j - start)});
-                start = j + 2;
-            }
-        }
-    }
-    start_ = start;
-    pos_ = std::max(end, start_);
-}
-
-// Cuts the lines the filler has not: all of them after Split, none after a
-// filler that passed its CRs up to the end.
-TextLines TextLines::Cutter::finish()
-{
-    const char* data = buffer_.constData();
-    const qsizetype end = buffer_.size();
-    for (qsizetype pos = pos_; pos < end - 1;) {
-        const void* found = std::memchr(data + pos, '\r', std::size_t(end - 1 - pos));
-        if (!found)
-            break;
-        const qsizetype j = static_cast<const char*>(found) - data;
-        cutAt(j);
-        pos = j + 1;
-    }
     TextLines lines;
-    if (start_ < end)
-        spans_.push_back({std::uint32_t(start_), std::uint32_t(end - start_)});
-    lines.spans_ = std::move(spans_);
-    lines.buffer_ = std::move(buffer_);
+    lines.buffer_ = std::move(buffer);
+    lines.from_ = from;
+    lines.pairsBefore_ = std::move(pairsBefore);
+    const qsizetype length = lines.length();
+    const char* data = lines.lines();
+    // Bytes after the last pair (or a body without pairs) make one more line.
+    const bool endsWithPair = length >= 2 && data[length - 2] == '\r' && data[length - 1] == '\n';
+    lines.count_ = qsizetype(lines.pairsBefore_.back()) + (length > 0 && !endsWithPair ? 1 : 0);
     return lines;
+}
+
+qsizetype TextLines::endFrom(qsizetype start) const
+{
+    return pairCr(lines() + start, lines() + length()) - lines();
+}
+
+QByteArrayView TextLines::bytes(qsizetype i) const
+{
+    if (i != lastLine_) {
+        qsizetype start = 0;
+        if (i > 0 && i == lastLine_ + 1) {
+            start = lastEnd_ + 2;
+        } else if (i > 0) {
+            // Line i starts after the LF of pair i: search the block that holds it.
+            const auto block = std::upper_bound(pairsBefore_.begin(), pairsBefore_.end(), std::uint32_t(i - 1)) - 1;
+            const qsizetype b = block - pairsBefore_.begin();
+            start = pairLf(lines(), length(), b * kBlock, i - qsizetype(*block)) + 1;
+        }
+        lastLine_ = i;
+        lastStart_ = start;
+        lastEnd_ = endFrom(start);
+    }
+    return QByteArrayView(lines() + lastStart_, lastEnd_ - lastStart_);
 }
 
 QString TextLines::text(qsizetype i) const
 {
     return DecodeCp1252(bytes(i));
+}
+
+QByteArrayView TextLines::run(qsizetype first, qsizetype last) const
+{
+    const char* begin = bytes(first).data();
+    const QByteArrayView end = bytes(last);
+    return QByteArrayView(begin, end.data() + end.size() - begin);
+}
+
+qsizetype TextLines::lineAt(const char* byte) const
+{
+    const qsizetype offset = byte - lines();
+    const qsizetype b = offset / kBlock;
+    return qsizetype(pairsBefore_[std::size_t(b)]) + countPairs(lines(), b * kBlock, offset);
 }

@@ -87,10 +87,16 @@ QPixmap PictureFile(const QString& relativePicture)
 
 bool LoadPicture(QLabel* image, const QString& relativePicture)
 {
+    // The picture on show already (the same category presented again) is
+    // not read and decoded a second time.
+    static constexpr char kShownPicture[] = "jestoramaPicture";
+    if (!image->pixmap().isNull() && image->property(kShownPicture).toString() == relativePicture)
+        return true;
     const QPixmap pixmap = PictureFile(relativePicture);
     if (pixmap.isNull())
         return false;
     image->setPixmap(pixmap);
+    image->setProperty(kShownPicture, relativePicture);
     return true;
 }
 

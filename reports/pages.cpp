@@ -13,8 +13,10 @@
 namespace {
 
 constexpr int kTabWidth = 8;
-// The layout looks at the clock once per this many lines.
-constexpr int kLinesPerCheck = 256;
+// The layout looks at the clock once per this many lines: a line that needs
+// the full text layout can take a tenth of a millisecond, and a look at the
+// clock costs far less.
+constexpr int kLinesPerCheck = 16;
 
 constexpr float kUnknown = -1;
 constexpr float kNeedsLayout = -2;

@@ -28,8 +28,10 @@ constexpr int kShowProgressAfterMs = 500;
 struct ProgressDelay {
     using Signature = int();
 };
-// The longest stretch of laying out between two turns of the event loop.
-constexpr int kSliceMs = 20;
+// The longest stretch of laying out between two turns of the event loop:
+// short enough that a machine busy with other work still turns the loop
+// well within a tenth of a second.
+constexpr int kSliceMs = 5;
 // A large report file is read in pieces of this size, for the same reason.
 constexpr qint64 kReadPiece = qint64(1) << 21;
 

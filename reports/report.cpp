@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -34,38 +35,49 @@ enum class Sections { Whole, CutShort, WriteFailed };
 
 Sections writeSections(ReportBuffer& out, const std::vector<std::int16_t>& categories)
 {
-    // The longest stored line in UTF-8 is three bytes per stored byte.
-    constexpr std::size_t kNumberRoom = 24;
     constexpr std::size_t kLineEndSize = sizeof kReportLineEnd - 1;
+    const QByteArrayView lineEnd(kReportLineEnd, kLineEndSize);
 
     if (!out.reserve(sizeof kReportTitle - 1 + kLineEndSize))
         return Sections::WriteFailed;
     out.put(kReportTitle, sizeof kReportTitle - 1);
-    out.put(kReportLineEnd, kLineEndSize);
+    out.put(lineEnd);
+    DecimalCounter number;
     for (const std::int16_t c : categories) {
         const std::optional<CategoryHeader> header = LoadCategoryHeader(c);
         const QByteArray headingUtf8 = header ? header->heading.toUtf8() : QByteArray();
         const auto underline = std::size_t(ReportUnderlineLength(c));
         if (!out.reserve(3 * kLineEndSize + std::size_t(headingUtf8.size()) + underline))
             return Sections::WriteFailed;
-        out.put(kReportLineEnd, kLineEndSize);
-        out.put(headingUtf8.constData(), std::size_t(headingUtf8.size()));
-        out.put(kReportLineEnd, kLineEndSize);
+        out.put(lineEnd);
+        out.put(headingUtf8);
+        out.put(lineEnd);
         out.put(std::string(underline, '-').data(), underline);
-        out.put(kReportLineEnd, kLineEndSize);
-        if (!header)
-            continue; // the loader has told the user; the section has no entries
-        for (qsizetype n = kFirstEntryLine; n <= header->count; ++n) {
-            if (n >= gCategoryLines.size())
-                return Sections::CutShort;
-            const QByteArrayView line = gCategoryLines.bytes(n);
-            if (!out.reserve(kNumberRoom + 2 + 3 * std::size_t(line.size()) + kLineEndSize))
-                return Sections::WriteFailed;
-            out.putNumber(n - (kFirstEntryLine - 1));
-            out.put(". ", 2);
-            out.putStoredLine(line);
-            out.put(kReportLineEnd, kLineEndSize);
+        out.put(lineEnd);
+        if (!header || header->count < kFirstEntryLine)
+            continue; // the loader has told the user, or the category has no entries
+        // The entries in order, each numbered from 1 and written as stored.
+        const qsizetype last = std::min<qsizetype>(header->count, gCategoryLines.size() - 1);
+        bool written = true;
+        number.reset();
+        if (last >= kFirstEntryLine) {
+            gCategoryLines.visit(kFirstEntryLine, last, [&](qsizetype, QByteArrayView line) {
+                // A number has at most 5 digits; a stored byte becomes at most 3.
+                if (!written || !out.reserve(5 + 2 + 3 * std::size_t(line.size()) + kLineEndSize)) {
+                    written = false;
+                    return;
+                }
+                out.put(number.text());
+                out.put(". ", 2);
+                out.putStoredLine(line);
+                out.put(lineEnd);
+                number.next();
+            });
         }
+        if (!written)
+            return Sections::WriteFailed;
+        if (last < header->count)
+            return Sections::CutShort;
     }
     return Sections::Whole;
 }

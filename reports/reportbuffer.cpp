@@ -3,25 +3,17 @@
 
 #include "reports/reportbuffer.h"
 
-#include "content/codepage.h"
-
-#include <algorithm>
-#include <charconv>
-#include <cstring>
-
 namespace {
 
 // The report is built in memory and handed to the file in pieces of about this size.
-constexpr std::size_t kWriteChunk = 1 << 18;
+constexpr std::size_t kWriteChunk = 1 << 20;
 
 } // namespace
 
 ReportBuffer::ReportBuffer(QFileDevice& file) : file_(file), buffer_(kWriteChunk) {}
 
-bool ReportBuffer::reserve(std::size_t size)
+bool ReportBuffer::makeRoom(std::size_t size)
 {
-    if (used_ + size <= buffer_.size())
-        return true;
     if (!flush())
         return false;
     if (size > buffer_.size())
@@ -40,20 +32,4 @@ bool ReportBuffer::flush()
     }
     used_ = 0;
     return !failed_;
-}
-
-void ReportBuffer::put(const char* bytes, std::size_t size)
-{
-    std::memcpy(buffer_.data() + used_, bytes, size);
-    used_ += size;
-}
-
-void ReportBuffer::putNumber(qsizetype n)
-{
-    used_ = std::size_t(std::to_chars(end(), end() + 24, n).ptr - buffer_.data());
-}
-
-void ReportBuffer::putStoredLine(QByteArrayView cp1252)
-{
-    used_ = std::size_t(Cp1252ToUtf8(cp1252.data(), std::size_t(cp1252.size()), end()) - buffer_.data());
 }

@@ -94,15 +94,11 @@ CategoryHits FindCategoryHits(std::int16_t index, const TextLines* category, std
         // goes on at the next line, as a line is listed once.
         const QByteArrayView run = source.run(kFirstEntryLine, last);
         const char* const base = run.data();
-        const qsizetype length = pattern.length();
-        qsizetype n = kFirstEntryLine;
         for (qsizetype at = pattern.find(run); at >= 0;) {
-            // The hit lies within one line: the first that ends at or after its end.
-            QByteArrayView line = source.bytes(n);
-            while (line.data() + line.size() - base < at + length)
-                line = source.bytes(++n);
+            // The hit lies within one line, the one that holds its first byte.
+            const qsizetype n = source.lineAt(base + at);
+            const QByteArrayView line = source.bytes(n);
             addHit(n, line);
-            ++n;
             at = pattern.find(run, line.data() + line.size() - base + 2);
         }
     } else {

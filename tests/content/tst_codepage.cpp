@@ -58,17 +58,34 @@ private slots:
             << QByteArray("0123456789abcdef\xF1\xE9ghijklmnopqrst\xFF")
             << QByteArray("0123456789abcdef\xC3\xB1\xC3\xA9ghijklmnopqrst\xC3\xBF");
         QTest::newRow("three-byte forms fill the room") << QByteArray(33, '\x80') << QByteArray("\xE2\x82\xAC").repeated(33);
+        // Long lines cross the wide steps (32 and 64 bytes) at every kind of byte.
+        for (const int length : {63, 64, 65, 95, 96, 97, 130, 200}) {
+            QByteArray plainThenAccented(length, 'p');
+            plainThenAccented[length - 1] = '\xF6';
+            QTest::addRow("%d bytes, accent last", length)
+                << plainThenAccented << QString::fromLatin1(plainThenAccented).toUtf8();
+            QByteArray mixed;
+            for (int i = 0; i < length; ++i)
+                mixed += i % 7 == 3 ? char(0xA0 + (i * 13) % 96) : i % 41 == 40 ? '\x93' : char('a' + i % 26);
+            QTest::addRow("%d bytes, mixed", length) << mixed << DecodeCp1252(mixed).toUtf8();
+        }
     }
     void toUtf8()
     {
         QFETCH(QByteArray, stored);
         QFETCH(QByteArray, utf8);
-        // The room the caller must give, then guard bytes that must stay as they are.
+        // The room the caller must give, then guard bytes that must stay as
+        // they are; every way this processor runs gives the same.
         const qsizetype room = 3 * stored.size();
-        QByteArray out(room + 16, '\x5A');
+        for (const Cp1252ToUtf8Way& way : Cp1252ToUtf8Ways()) {
+            QByteArray out(room + 16, '\x5A');
+            const char* end = way.convert(stored.constData(), std::size_t(stored.size()), out.data());
+            QVERIFY2(QByteArray(out.constData(), end - out.constData()) == utf8, way.name);
+            QVERIFY2(out.mid(room) == QByteArray(16, '\x5A'), way.name);
+        }
+        QByteArray out(room, '\0');
         const char* end = Cp1252ToUtf8(stored.constData(), std::size_t(stored.size()), out.data());
         QCOMPARE(QByteArray(out.constData(), end - out.constData()), utf8);
-        QCOMPARE(out.mid(room), QByteArray(16, '\x5A'));
         // The same text as decoding it first.
         QCOMPARE(utf8, DecodeCp1252(stored).toUtf8());
     }

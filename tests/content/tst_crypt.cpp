@@ -85,8 +85,47 @@ private slots:
             }
             if (start < body.size())
                 expected << body.mid(start);
-            QCOMPARE(toList(Crypt::DescrambleBytes(referenceFile(body, 'J'), DataFileKey)), expected);
+            const QByteArray file = referenceFile(body, 'J');
+            const TextLines lines = Crypt::DescrambleBytes(file, DataFileKey);
+            QCOMPARE(toList(lines), expected);
+            // Every way of decoding this processor runs reads the same lines.
+            for (const std::string_view way : Crypt::DecodingWays())
+                QVERIFY2(toList(Crypt::DescrambleBytes(file, DataFileKey, way)) == expected, way.data());
+            // The counts made while decoding are those of a plain split.
+            QCOMPARE(toList(TextLines::Split(body)), expected);
+
+            // Lines asked for out of order, and back again, are the same lines.
+            for (int probe = 0; probe < 50 && !expected.isEmpty(); ++probe) {
+                const qsizetype n = qsizetype(next() % std::uint32_t(expected.size()));
+                QCOMPARE(lines.bytes(n).toByteArray(), expected[n]);
+            }
+            // Every byte of a line, its CR LF included, belongs to that line.
+            for (qsizetype n = 0; n < lines.size(); ++n) {
+                const QByteArrayView line = lines.bytes(n);
+                const qsizetype ends = n + 1 < lines.size() ? 2 : 0;
+                for (qsizetype k = 0; k < line.size() + ends; k += 1 + k / 3)
+                    QCOMPARE(lines.lineAt(line.data() + k), n);
+            }
         }
+    }
+
+    // A run of lines is the stretch of the buffer from the first's start to
+    // the last's end; a line after a block boundary is found by the index.
+    void runsAndFarLines()
+    {
+        QByteArray body;
+        Lines expected;
+        for (int i = 0; i < 500; ++i) {
+            expected << QByteArray::number(i).repeated(1 + i % 7);
+            body += expected.last() + "\r\n";
+        }
+        const TextLines lines = TextLines::Split(body);
+        QCOMPARE(lines.size(), 500);
+        QCOMPARE(lines.bytes(499).toByteArray(), expected[499]);
+        QCOMPARE(lines.bytes(3).toByteArray(), expected[3]);
+        QCOMPARE(lines.run(3, 5).toByteArray(), expected[3] + "\r\n" + expected[4] + "\r\n" + expected[5]);
+        QCOMPARE(lines.run(7, 7).toByteArray(), expected[7]);
+        QCOMPARE(lines.text(250), QString::fromLatin1(expected[250]));
     }
 
     void shortFilesHaveNoLines_data()
