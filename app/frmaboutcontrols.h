@@ -12,6 +12,7 @@ struct frmAbout::Controls {
     ClickLabel*& lblNote = form.lblNote;
     ClickLabel*& Label2 = form.Label2;
     ClickLabel*& lblSupport = form.lblSupport;
+    ClickLabel*& lblLicence = form.lblLicence;
     ClickLabel*& lblCorpBS = form.lblCorpBS;
     ClickLabel*& lblQuillory = form.lblQuillory;
     ClickLabel*& lblTotal = form.lblTotal;

@@ -198,12 +198,12 @@ private slots:
     {
         MainWindow main;
         frmAbout& about = AboutForm();
-        const ClickLabel* licence = about.lblLicence;
+        const ClickLabel* licence = ControlsOf(about).lblLicence;
         QVERIFY(licence);
         QVERIFY(licence->text().contains(QLatin1String("GPL-3.0-or-later")));
         QVERIFY(licence->text().contains(QLatin1String("CC-BY-SA-4.0")));
         QVERIFY(licence->toolTip().contains(QLatin1String("The Jestorama developers")));
-        QVERIFY(licence->y() >= about.lblSupport->geometry().bottom());
+        QVERIFY(licence->y() >= ControlsOf(about).lblSupport->geometry().bottom());
         QVERIFY(about.rect().contains(licence->geometry()));
         QVERIFY(licence->fontMetrics().horizontalAdvance(licence->text()) <= licence->width());
         QVERIFY(licence->fontMetrics().height() <= licence->height());
