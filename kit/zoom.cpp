@@ -56,7 +56,10 @@ QString TwiceSizeName(const QString& relativePicture)
     const qsizetype slash = std::max(relativePicture.lastIndexOf(QLatin1Char('\\')), relativePicture.lastIndexOf(QLatin1Char('/')));
     if (dot <= slash)
         return relativePicture + QLatin1String("@2x");
-    return relativePicture.left(dot) + QLatin1String("@2x") + relativePicture.mid(dot);
+    // A bitmap's companion is a PNG: the same pixels in a sixth of the bytes.
+    const QString suffix = relativePicture.mid(dot);
+    const bool bitmap = suffix.compare(QLatin1String(".bmp"), Qt::CaseInsensitive) == 0;
+    return relativePicture.left(dot) + QLatin1String("@2x") + (bitmap ? QStringLiteral(".png") : suffix);
 }
 
 bool UseTwiceSize(double devicePixelRatio, double zoom) { return devicePixelRatio * zoom > 1.0; }

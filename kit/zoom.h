@@ -53,9 +53,10 @@ double FitZoom(QSize clientTwips, QMargins frame, QSize available, double ceilin
 // otherwise the largest factor up to 1 at which the main window fits.
 double ChooseZoom(const QByteArray& zoomVariable, QMargins frame, QSize available);
 
-// Pictures come in two sizes: "images\wheel.bmp" and its twice-size
-// companion "images\wheel@2x.bmp", drawn for screens with more than one
-// device pixel per pixel of the layout.
+// Pictures come in two sizes: "images\Corp-BS.gif" and its twice-size
+// companion "images\Corp-BS@2x.gif", drawn for screens with more than one
+// device pixel per pixel of the layout. A bitmap's companion is a PNG
+// ("images\wheel.bmp", "images\wheel@2x.png").
 QString TwiceSizeName(const QString& relativePicture);
 // The twice-size picture is the sharper source where a pixel of the layout
 // covers more than one device pixel.

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -155,7 +156,7 @@ void TestAssets::pictureFile()
 
 void TestAssets::twiceSizeCompanion_data() { AddPictureRows(); }
 
-// Beside every picture lies name@2x.ext: the same format, twice the pixels
+// Beside every picture lies its twice-size companion: twice the pixels
 // each way, read by Qt with a device pixel ratio of 2 (so it takes the same
 // room on screen), showing the same picture and more of its detail.
 void TestAssets::twiceSizeCompanion()
@@ -164,7 +165,9 @@ void TestAssets::twiceSizeCompanion()
     QFETCH(QSize, size);
     const QString path = BuildPath(TwiceSizeName(name));
     QVERIFY2(QFile::exists(path), qPrintable(path));
-    QCOMPARE(Head(path, 2), Head(BuildPath(name), 2));
+    // A bitmap's companion is a PNG, any other the same format as its picture.
+    const QByteArray format = QImageReader::imageFormat(BuildPath(name));
+    QCOMPARE(QImageReader::imageFormat(path), format == "bmp" ? QByteArray("png") : format);
     const QImage twice(path);
     QCOMPARE(twice.size(), size * 2);
     QCOMPARE(twice.devicePixelRatio(), 2.0);

@@ -41,6 +41,12 @@ if dpkg-deb -c "$deb" | awk '$2 != "root/root" || $1 ~ /^.....w|^........w/ { ba
 fi
 
 dpkg-deb -x "$deb" "$out/tree"
+# Light enough for a small disk: at most 10 MB installed, as the package says
+# and as the files on disk add up.
+installed_kb=$(dpkg-deb -f "$deb" Installed-Size)
+on_disk_kb=$(du -sk --apparent-size "$out/tree" | cut -f1)
+echo "installed size: $installed_kb KB declared, $on_disk_kb KB unpacked"
+(( installed_kb <= 10240 && on_disk_kb <= 10240 )) || fail "installed size over 10 MB"
 check_layout "$out/tree/usr" "$3" "$4" "$5"
 echo "PASS: package built, its files in their places"
 

@@ -34,7 +34,7 @@ report=$(desktop-file-validate "$usr/share/applications/$id.desktop" 2>&1) || fa
 status=0
 report=$(appstreamcli validate --pedantic --no-net "$usr/share/metainfo/$id.metainfo.xml" 2>&1) || status=$?
 echo "$report"
-[[ $status -eq 0 ]] && ! grep -q '^[EWI]:' <<<"$report" || fail "appstreamcli validate --pedantic (above)"
+[[ $status -eq 0 ]] && ! grep -q '^[EWIP]:' <<<"$report" || fail "appstreamcli validate --pedantic (above)"
 # What a software centre shows as the licence, and how it finds the program.
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 for element in "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>" \

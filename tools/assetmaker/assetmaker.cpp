@@ -30,18 +30,22 @@ QColor MatteFor(const QString& name)
     return QColor::fromRgb(kResultCyan);
 }
 
+// The picture called name (the plain size's file name) written to path, in
+// the format path's suffix names: a bitmap's twice-size companion is a PNG.
 bool Save(const QImage& image, const QString& name, const QString& path)
 {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QLatin1String("gif"))
+    const QString format = QFileInfo(path).suffix().toLower();
+    if (format == QLatin1String("gif"))
         return WriteGif(image, path, MatteFor(name));
-    QImageWriter writer(path, suffix.toUpper().toLatin1());
-    if (suffix == QLatin1String("jpg"))
+    QImageWriter writer(path, format.toUpper().toLatin1());
+    if (format == QLatin1String("jpg"))
         writer.setQuality(90);
-    else if (suffix == QLatin1String("png"))
-        writer.setCompression(9);
-    // JPEG and BMP pictures are opaque (a BMP is then written 24 bits a pixel).
-    const bool opaque = suffix == QLatin1String("jpg") || suffix == QLatin1String("bmp");
+    else if (format == QLatin1String("png"))
+        writer.setQuality(0); // for PNG: the smallest file, losing nothing
+    // JPEG and BMP pictures are opaque, and so are their companions (a BMP is
+    // then written 24 bits a pixel).
+    const QString plain = QFileInfo(name).suffix().toLower();
+    const bool opaque = plain == QLatin1String("jpg") || plain == QLatin1String("bmp");
     return writer.write(opaque ? image.convertToFormat(QImage::Format_RGB32) : image);
 }
 
