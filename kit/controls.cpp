@@ -3,7 +3,7 @@
 
 #include "kit/controls.h"
 
-#include "kit/bitmapfile.h"
+#include "kit/picturefile.h"
 #include "kit/keys.h"
 #include "kit/zoom.h"
 #include "platform/appinfo.h"
