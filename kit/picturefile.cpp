@@ -30,11 +30,21 @@ std::uint32_t Little(const unsigned char* at, int bytes)
     return value;
 }
 
-// One row of blue-green-red triples as 0xffRRGGBB pixels.
-void ConvertRow(const unsigned char* bgr, std::uint32_t* out, int width)
+// One row of three-byte pixels (blue, green, red in a bitmap; red, green,
+// blue in a PNG) as 0xffRRGGBB, front to back. Each pixel is read as four
+// bytes at once, which takes a fraction of the time of three; the last one
+// byte by byte, as its fourth byte may lie past the data.
+template <bool kRedFirst>
+void ExpandRow(const unsigned char* in, std::uint32_t* out, std::int64_t width)
 {
-    for (int x = 0; x < width; ++x, bgr += 3)
-        out[x] = 0xff000000u | std::uint32_t(bgr[2]) << 16 | std::uint32_t(bgr[1]) << 8 | bgr[0];
+    for (std::int64_t x = 0; x + 1 < width; ++x, in += 3) {
+        std::uint32_t four;
+        std::memcpy(&four, in, 4);
+        out[x] = 0xff000000u | (kRedFirst ? __builtin_bswap32(four) >> 8 : four & 0xffffffu);
+    }
+    const unsigned char red = kRedFirst ? in[0] : in[2];
+    const unsigned char blue = kRedFirst ? in[2] : in[0];
+    out[width - 1] = 0xff000000u | std::uint32_t(red) << 16 | std::uint32_t(in[1]) << 8 | blue;
 }
 
 } // namespace
@@ -66,7 +76,7 @@ QImage ReadPlainBitmap(QByteArrayView file)
         return {};
     for (int y = 0; y < int(height); ++y) {
         const std::int64_t stored = signedHeight > 0 ? height - 1 - y : y;
-        ConvertRow(bytes + pixelsAt + stored * stride, reinterpret_cast<std::uint32_t*>(image.scanLine(y)), int(width));
+        ExpandRow<false>(bytes + pixelsAt + stored * stride, reinterpret_cast<std::uint32_t*>(image.scanLine(y)), width);
     }
     return image;
 }
@@ -131,12 +141,7 @@ QImage ReadPlainPng(QByteArrayView file)
         const unsigned char* row = stored + y * rowBytes;
         if (row[0] != 0)
             return {}; // a filtered row
-        auto* out = reinterpret_cast<std::uint32_t*>(pixels + y * width * 4);
-        ++row;
-        for (std::int64_t x = 0; x < width; ++x, row += 3) {
-            const std::uint32_t pixel = 0xff000000u | std::uint32_t(row[0]) << 16 | std::uint32_t(row[1]) << 8 | row[2];
-            out[x] = pixel;
-        }
+        ExpandRow<true>(row + 1, reinterpret_cast<std::uint32_t*>(pixels + y * width * 4), width);
     }
     return image;
 }
