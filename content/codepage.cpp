@@ -172,7 +172,9 @@ __attribute__((target("ssse3"))) char* toUtf8Ssse3(const char* in, std::size_t s
 // written past either end.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__) // clang has no such warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f,avx512bw,avx512vbmi2,bmi2"))) char* toUtf8Avx512(const char* in, std::size_t size,
                                                                                 char* out)
 {

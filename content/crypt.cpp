@@ -134,7 +134,9 @@ __attribute__((target("avx2"))) unsigned blockAvx2(const char* src, char* dst, q
 // warnings (their placeholder operands), hence the pragmas.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wuninitialized"
+#if !defined(__clang__) // clang has no such warning
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 __attribute__((target("avx512f,avx512bw"))) unsigned blockAvx512(const char* src, char* dst, qsizetype size,
                                                                const unsigned char* mask, char before)
 {

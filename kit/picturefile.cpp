@@ -67,8 +67,8 @@ QImage ReadPlainBitmap(QByteArrayView file)
         pixelsAt < kFileHeaderSize + kInfoHeaderSize)
         return {};
     const std::int64_t stride = (width * 3 + 3) / 4 * 4;
-    // The last row needs only its pixels, not its padding.
-    if (std::int64_t(pixelsAt) + stride * (height - 1) + width * 3 > std::int64_t(file.size()))
+    // Every row whole, its padding too: Qt's reader leaves a row short of it unread.
+    if (std::int64_t(pixelsAt) + stride * height > std::int64_t(file.size()))
         return {};
 
     QImage image(int(width), int(height), QImage::Format_RGB32);

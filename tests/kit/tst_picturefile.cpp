@@ -200,6 +200,7 @@ void TestPictureFile::otherKindsLeftToQt_data()
     QTest::newRow("huge height") << changed(14 + 8, 1u << 30, 4);
     QTest::newRow("pixels inside the header") << changed(10, 20, 4);
     QTest::newRow("pixels past the end") << changed(10, std::uint32_t(plain.size()), 4);
+    QTest::newRow("last row's padding missing") << plain.left(plain.size() - 1);
     QTest::newRow("last row cut short") << plain.left(plain.size() - 4); // the 1 padding byte and 3 of the pixels
 
     const QByteArray png = HandMadePng(drawn, {});
