@@ -12,6 +12,7 @@
 #include "content/datakey.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "kit/picturefile.h"
 #include "reports/frmprintcontrols.h"
 #include "reports/frmsearch.h"
 #include "reports/frmsearchcontrols.h"
@@ -24,6 +25,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageReader>
 #include <benchmark/benchmark.h>
 #include <cstring>
 #include <fcntl.h>
@@ -128,6 +130,38 @@ void BM_MemoryCopy(benchmark::State& state)
 BENCHMARK(BM_MemoryCopy)->Unit(benchmark::kMillisecond);
 
 // A cache miss of the loader: DescrambleFile plus the format check.
+// The wheel as every start reads it (argument 1: the plain bitmap, 2: its
+// twice-size PNG), by the program's reader and by Qt's.
+QString wheelFile(std::int64_t scale)
+{
+    return QCoreApplication::applicationDirPath() +
+           (scale == 1 ? QStringLiteral("/images/wheel.bmp") : QStringLiteral("/images/wheel@2x.png"));
+}
+
+void BM_ReadWheel(benchmark::State& state)
+{
+    const QString path = wheelFile(state.range(0));
+    for (auto _ : state) {
+        const QImage image = ReadPicture(path);
+        if (image.isNull())
+            std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadWheel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWheelQt(benchmark::State& state)
+{
+    const QString path = wheelFile(state.range(0));
+    for (auto _ : state) {
+        const QImage image = QImageReader(path).read();
+        if (image.isNull())
+            std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadWheelQt)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
 void BM_LoadCategoryMiss(benchmark::State& state)
 {
     for (auto _ : state) {

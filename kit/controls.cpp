@@ -3,6 +3,7 @@
 
 #include "kit/controls.h"
 
+#include "kit/picturefile.h"
 #include "kit/keys.h"
 #include "kit/zoom.h"
 #include "platform/appinfo.h"
@@ -76,11 +77,11 @@ QPixmap PictureFile(const QString& relativePicture)
     // layout pixel covers more than one device pixel.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QImage image;
-    if (UseTwiceSize(ratio, WindowZoom()) && image.load(AppFilePath(TwiceSizeName(relativePicture))))
+    if (UseTwiceSize(ratio, WindowZoom()))
+        image = ReadPicture(AppFilePath(TwiceSizeName(relativePicture)));
+    if (!image.isNull())
         image.setDevicePixelRatio(2);
-    else if (image.load(AppFilePath(relativePicture)))
-        image.setDevicePixelRatio(1);
-    else
+    else if (image = ReadPicture(AppFilePath(relativePicture)); image.isNull())
         return {};
     return QPixmap::fromImage(ZoomedImage(std::move(image), ratio));
 }

@@ -27,7 +27,7 @@ dpkg-deb -f "$deb"
 [[ $(dpkg-deb -f "$deb" Section) == games ]] || fail "section"
 depends=$(dpkg-deb -f "$deb" Depends)
 # From the libraries the programs link, and the fonts they ask for.
-for package in libqt6widgets6 libqt6printsupport6 libc6 qt6-qpa-plugins fonts-comic-neue fonts-noto-color-emoji \
+for package in libqt6widgets6 libqt6printsupport6 libc6 libdeflate0 qt6-qpa-plugins fonts-comic-neue fonts-noto-color-emoji \
                fonts-dejavu-core fonts-dejavu-extra; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done

@@ -12,6 +12,7 @@
 #include "tools/assetmaker/icon.h"
 #include "tools/assetmaker/manual.h"
 #include "tools/assetmaker/pictures.h"
+#include "tools/assetmaker/pngwriter.h"
 #include "tools/assetmaker/wheel.h"
 
 #include <QDir>
@@ -37,15 +38,15 @@ bool Save(const QImage& image, const QString& name, const QString& path)
     const QString format = QFileInfo(path).suffix().toLower();
     if (format == QLatin1String("gif"))
         return WriteGif(image, path, MatteFor(name));
-    QImageWriter writer(path, format.toUpper().toLatin1());
-    if (format == QLatin1String("jpg"))
-        writer.setQuality(90);
-    else if (format == QLatin1String("png"))
-        writer.setQuality(0); // for PNG: the smallest file, losing nothing
     // JPEG and BMP pictures are opaque, and so are their companions (a BMP is
     // then written 24 bits a pixel).
     const QString plain = QFileInfo(name).suffix().toLower();
     const bool opaque = plain == QLatin1String("jpg") || plain == QLatin1String("bmp");
+    if (format == QLatin1String("png"))
+        return WritePng(image, path, opaque);
+    QImageWriter writer(path, format.toUpper().toLatin1());
+    if (format == QLatin1String("jpg"))
+        writer.setQuality(90);
     return writer.write(opaque ? image.convertToFormat(QImage::Format_RGB32) : image);
 }
 

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Jestorama developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The wheel is read at every start: a large uncompressed 24-bit bitmap, or on
+// a HiDPI screen its twice-size companion, an unfiltered RGB PNG. Qt's
+// general readers take several times longer for these than the plain kinds
+// need, so those two kinds are read directly and everything else by Qt.
+#include <QByteArrayView>
+#include <QImage>
+#include <QString>
+
+// The picture in a Windows bitmap of the one plain kind (a 40-byte header,
+// 24 bits a pixel, no compression, no colour table, rows bottom-up or
+// top-down), as Qt's reader would give it (Format_RGB32); a null image for
+// any other file.
+QImage ReadPlainBitmap(QByteArrayView file);
+
+// The picture in a PNG of the one plain kind (8-bit RGB, not interlaced,
+// every row unfiltered, no chunks but IHDR, IDAT and IEND, checksums right),
+// as Qt's reader would give it (Format_RGB32); a null image for any other file.
+QImage ReadPlainPng(QByteArrayView file);
+
+// The picture in the file at path: the plain kinds read directly, anything
+// else by Qt's readers. Null if unreadable.
+QImage ReadPicture(const QString& path);
