@@ -4,8 +4,7 @@
 #include "app/frmmain.h"
 
 #include "app/forms.h"
-#include "app/frmabout.h"
-#include "app/frmaboutcontrols.h"
+#include "about/frmabout.h"
 #include "app/frmmaincontrols.h"
 #include "app/spin.h"
 #include "app/startup.h"
@@ -15,6 +14,7 @@
 #include "kit/artwork.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "kit/owner.h"
 #include "kit/placement.h"
 #include "kit/readers.h"
 #include "platform/appinfo.h"
@@ -64,6 +64,12 @@ constexpr KeyBinding kMainKeys[] = {
 frmMain::frmMain() : QWidget(nullptr)
 {
     RegisterMainForm(this);
+    // The info line's time-out is this window's timer: it starts when the
+    // result window says the line has come up.
+    SetWindowMade([this](QWidget& window) {
+        if (auto* result = qobject_cast<frmResult*>(&window))
+            connect(result, &frmResult::infoLineShown, this, &frmMain::StartInfoLineTimeout);
+    });
     setFixedSize(Px(kMainWidth), Px(kMainHeight));
     // Beyond the wheel picture the window shows its own background.
     FillBackground(this, kMainBackdrop);

@@ -4,7 +4,6 @@
 #include "app/spin.h"
 
 #include "app/forms.h"
-#include "app/frmaboutcontrols.h"
 #include "app/frmmain.h"
 #include "app/frmmaincontrols.h"
 #include "content/catalogue.h"

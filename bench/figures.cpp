@@ -4,7 +4,7 @@
 // In-process figures on the large collection. Each figure that has a peer in
 // bench/compare's table is named there; the others show where time goes.
 #include "app/forms.h"
-#include "app/frmaboutcontrols.h"
+#include "about/frmaboutcontrols.h"
 #include "app/frmmaincontrols.h"
 #include "bench/largecollection.h"
 #include "bench/shown.h"

@@ -10,7 +10,7 @@
 //                         this text through the search dialog, and end once
 //                         the results window is shown (at once if nothing matched)
 #include "app/forms.h"
-#include "app/frmaboutcontrols.h"
+#include "about/frmaboutcontrols.h"
 #include "app/frmmain.h"
 #include "app/frmmaincontrols.h"
 #include "bench/shown.h"

@@ -3,12 +3,11 @@
 
 #include "reports/frmprint.h"
 
-#include "app/forms.h"
-#include "app/frmabout.h"
-#include "app/frmmain.h"
+#include "about/frmabout.h"
 #include "content/catalogue.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "kit/owner.h"
 #include "kit/placement.h"
 #include "reports/frmprintcontrols.h"
 #include "reports/frmsearchcontrols.h"
@@ -62,6 +61,8 @@ std::vector<int> rowsInCaptionOrder()
 } // namespace
 
 std::int16_t CategoryCount(std::int16_t index) { return AboutForm().CountOf(index); }
+
+frmPrint& PrintForm() { return OwnedWindow<frmPrint>(); }
 
 // A dialog of the main window: the window manager keeps it above it.
 frmPrint::frmPrint(QWidget* owner) : QWidget(owner, Qt::Dialog)
@@ -219,7 +220,8 @@ void frmPrint::Open(SelectionMode mode)
     gSearchMode = search;
     SetOuterHeight(search ? kSearchHeight : kReportHeight);
     // Placed at its new height, so that all of it fits the screen.
-    PlaceWindow(this, MainForm().pos() + ToPixels(kSelectionOffset));
+    // Over the wheel of the main window, which owns it.
+    PlaceWindow(this, parentWidget()->pos() + ToPixels(kSelectionOffset));
     if (search)
         txtSearch->clear();
     show();

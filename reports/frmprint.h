@@ -69,3 +69,6 @@ private:
     // Return: report mode, every category box cleared, the dialog hidden.
     void cmdCancel_Click();
 };
+
+// The selection dialog, made hidden on first use (kit/owner.h).
+frmPrint& PrintForm();

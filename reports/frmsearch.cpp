@@ -3,13 +3,12 @@
 
 #include "reports/frmsearch.h"
 
-#include "app/forms.h"
-#include "app/frmmain.h"
 #include "content/codepage.h"
 #include "content/format.h"
 #include "kit/controls.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "kit/owner.h"
 #include "reports/frmprintcontrols.h"
 #include "reports/frmsearchcontrols.h"
 #include "result/frmresult.h"
@@ -78,6 +77,8 @@ private:
 };
 
 } // namespace
+
+frmSearch& SearchForm() { return OwnedWindow<frmSearch>(); }
 
 // A dialog of the main window: the window manager keeps it above it.
 frmSearch::frmSearch(QWidget* owner) : QWidget(owner, Qt::Dialog)

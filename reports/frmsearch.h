@@ -42,3 +42,6 @@ private:
     // Enter (character code 13) in the list does the same.
     void lstSearch_KeyPress(int KeyAscii);
 };
+
+// The search results window, made hidden on first use (kit/owner.h).
+frmSearch& SearchForm();

@@ -3,8 +3,6 @@
 
 #include "reports/search.h"
 
-#include "app/forms.h"
-#include "app/frmmain.h"
 #include "content/loader.h"
 #include "kit/layout.h"
 #include "kit/placement.h"
@@ -19,7 +17,7 @@
 void SearchCategory(std::int16_t index, const QString& text)
 {
     frmSearch& results = SearchForm();
-    PlaceWindow(&results, QPoint(MainForm().pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y()));
+    PlaceWindow(&results, QPoint(results.parentWidget()->pos().x() + Px(kSearchResultsLeft), PrintForm().pos().y()));
     ControlsOf(results).txtSearch->setText(text);
 
     // A loaded category is the cached one.

@@ -3,13 +3,12 @@
 
 #include "result/frmresult.h"
 
-#include "app/forms.h"
-#include "app/frmmain.h"
 #include "content/catalogue.h"
 #include "kit/announce.h"
 #include "kit/artwork.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "kit/owner.h"
 #include "kit/readers.h"
 #include "platform/cursor.h"
 #include "platform/replaceable.h"
@@ -70,6 +69,8 @@ Control* placed(Control* control, const TwipsRect& rect, const QFont& font)
 }
 
 } // namespace
+
+frmResult& ResultForm() { return OwnedWindow<frmResult>(); }
 
 frmResult::frmResult(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint)
 {
@@ -306,7 +307,7 @@ void frmResult::imgLeft_Click()
 {
     if (generatedOnShow())
         return;
-    MainForm().StartInfoLineTimeout();
+    emit infoLineShown();
     lblInfo->show();
     lblInfo->setText(InfoLine(gCurrentHeading, gCurrentLine, gCurrentCount));
     Announce(this, lblInfo->text());

@@ -61,6 +61,10 @@ public:
     // stay done.
     bool ShowPresentation(const Presentation& presentation);
 
+signals:
+    // The info line has come up: whoever owns its time-out starts it.
+    void infoLineShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -100,3 +104,6 @@ private:
     void picMain_Click();
     void txtSearch_Click();
 };
+
+// The result window, made hidden on first use (kit/owner.h).
+frmResult& ResultForm();

@@ -3,9 +3,7 @@
 
 #include "result/present.h"
 
-#include "app/forms.h"
-#include "app/frmabout.h"
-#include "app/frmmain.h"
+#include "about/frmabout.h"
 #include "content/catalogue.h"
 #include "content/entry.h"
 #include "content/format.h"
@@ -89,7 +87,8 @@ void PresentCategory(std::int16_t category, PresentSetting setting, std::int16_t
     const bool direct = setting == PresentSetting::DirectPick;
     if (direct && (gCurrentCategory < 1 || gCurrentCategory > kCategoryCount))
         return;
-    PlaceWindow(&form, MainForm().pos() + ToPixels(kResultOffset));
+    // Over the wheel of the main window, which owns it.
+    PlaceWindow(&form, form.parentWidget()->pos() + ToPixels(kResultOffset));
     // A spin reset the tools when it started.
     if (direct)
         ResetResultTools();

@@ -3,7 +3,6 @@
 
 #include "result/resultkeys.h"
 
-#include "app/forms.h"
 #include "kit/keys.h"
 #include "result/frmresult.h"
 #include "result/frmresultcontrols.h"

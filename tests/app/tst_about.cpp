@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/forms.h"
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "content/catalogue.h"
 #include "support/controls.h"
 #include "support/mainfixture.h"

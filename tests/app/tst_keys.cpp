@@ -4,7 +4,7 @@
 // The program from the keyboard: every key leaves the same state as the mouse
 // action it stands for; the focus order and its mark; and what a screen
 // reader is given to read.
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "kit/artwork.h"
 #include "kit/readers.h"
 #include "reports/frmprint.h"

@@ -7,7 +7,7 @@
 // window's edge by design (the wheel picture, the About background, the exit
 // and print pictures at the bottom edge) reach no further than that, scaled.
 #include "app/forms.h"
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "kit/layout.h"
 #include "reports/frmprint.h"
 #include "reports/frmsearch.h"

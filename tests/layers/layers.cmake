@@ -2,26 +2,32 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Layers point down only: platform/ < content/, generators/ < rules/ < kit/
-# < the windows (app/, result/, reports/). Fails when a file of a lower layer
-# includes a header of a higher one, and when a window includes anything of
-# another window but its public header, the window's intents.
+# < the windows, themselves in layers: about/ < result/ < reports/ < app/,
+# the main window on top, which opens all the others. Fails when a file of a
+# lower layer includes a header of a higher one, and when a window includes
+# anything of another window but its public header, the window's intents.
 # Run as: cmake -DSOURCE_DIR=... -P layers.cmake
 cmake_minimum_required(VERSION 3.25)
 
 # The folders each checked folder must not include from.
-set(windows app result reports)
+set(windows about result reports app)
 set(forbidden_platform content generators rules kit ${windows})
 set(forbidden_content rules kit ${windows})
 set(forbidden_generators rules kit ${windows})
 set(forbidden_rules kit ${windows})
 set(forbidden_kit ${windows})
+# A window includes only the windows below it: nothing includes the main
+# window, and the About window none.
+set(forbidden_about result reports app)
+set(forbidden_result reports app)
+set(forbidden_reports app)
 # The asset maker draws from the kit's tables, never from a window.
 set(forbidden_tools ${windows})
 set(checked platform content generators rules kit tools ${windows})
 
 # What one window may include of another: its public header (its intents)
-# and the accessors that reach it.
-set(window_headers app/forms.h app/frmmain.h app/frmabout.h result/frmresult.h reports/frmprint.h reports/frmsearch.h)
+# with the accessor that reaches it.
+set(window_headers about/frmabout.h result/frmresult.h reports/frmprint.h reports/frmsearch.h)
 
 # The top source folder a quoted or bracketed include names, or "" when it
 # lies outside the project (Qt and system headers). A quoted include is looked

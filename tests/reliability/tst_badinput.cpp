@@ -4,7 +4,7 @@
 // Every kind of damaged or hostile input the program reads, with what the
 // user sees: the message (or none), whether the program ends, what the window
 // shows. No row may crash or hang, and none may change a file.
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "app/startup.h"
 #include "content/catalogue.h"
 #include "content/crypt.h"

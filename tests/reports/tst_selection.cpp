@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Jestorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "content/catalogue.h"
 #include "support/cataloguetable.h"
 #include "support/controls.h"

@@ -3,7 +3,7 @@
 
 // Presenting an entry: the direct pick and the end-of-spin setting, the
 // content mode, the entry parts, placement and the failure rules.
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "content/entry.h"
 #include "content/loader.h"
 #include "generators/corporatebs.h"

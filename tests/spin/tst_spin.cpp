@@ -3,7 +3,7 @@
 
 // Spins after the first: the timing table in ticks, the lamp walk, the lock
 // on SPIN, what runs inside the spin, and how a spin always ends.
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "app/spin.h"
 #include "platform/random.h"
 #include "spin/spindriver.h"

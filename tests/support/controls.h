@@ -3,7 +3,7 @@
 #pragma once
 // Every window's controls and handlers, as the tests reach them: through
 // ControlsOf(window), the view each window declares for its own folder.
-#include "app/frmaboutcontrols.h"
+#include "about/frmaboutcontrols.h"
 #include "app/frmmaincontrols.h"
 #include "reports/frmprintcontrols.h"
 #include "reports/frmsearchcontrols.h"

@@ -6,7 +6,7 @@
 // available area with its frame and title bar, the main window is centred,
 // and the controls work where they are drawn at the chosen zoom.
 #include "app/forms.h"
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 #include "app/frmmain.h"
 #include "kit/layout.h"
 #include "kit/placement.h"

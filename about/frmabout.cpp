@@ -1,17 +1,15 @@
 // SPDX-FileCopyrightText: The Jestorama developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 
-#include "app/forms.h"
-#include "app/frmaboutcontrols.h"
-#include "app/frmmain.h"
-#include "app/frmmaincontrols.h"
+#include "about/frmaboutcontrols.h"
 #include "content/catalogue.h"
 #include "content/loader.h"
 #include "kit/artwork.h"
 #include "kit/keys.h"
 #include "kit/layout.h"
+#include "kit/owner.h"
 #include "kit/placement.h"
 #include "kit/readers.h"
 #include "platform/appinfo.h"
@@ -19,6 +17,8 @@
 #include <QKeyEvent>
 
 bool gShowAbout = false;
+
+frmAbout& AboutForm() { return OwnedWindow<frmAbout>(); }
 
 namespace {
 
@@ -200,7 +200,8 @@ long long frmAbout::ShowCounts()
 
 void frmAbout::Open()
 {
-    PlaceWindow(this, MainForm().pos() + ToPixels(kAboutOffset));
+    // Over the wheel of the main window, which owns it.
+    PlaceWindow(this, parentWidget()->pos() + ToPixels(kAboutOffset));
     show();
     raise();
     activateWindow();

@@ -3,7 +3,7 @@
 #pragma once
 // The About window's controls and handlers, for the code of its own
 // folder and for its tests; other windows use its public calls.
-#include "app/frmabout.h"
+#include "about/frmabout.h"
 
 struct frmAbout::Controls {
     frmAbout& form;

@@ -19,7 +19,7 @@ class frmAbout : public QWidget {
     Q_OBJECT
 public:
     // Its controls and handlers are its own: the code of its folder and its
-    // tests reach them through this view (app/frmaboutcontrols.h).
+    // tests reach them through this view (about/frmaboutcontrols.h).
     struct Controls;
 
     explicit frmAbout(QWidget* owner);
@@ -55,3 +55,6 @@ private:
     void imgAbout_Click();
     void Label1_Click(int k);
 };
+
+// The About window, made hidden on first use (kit/owner.h).
+frmAbout& AboutForm();
