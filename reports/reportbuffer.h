@@ -26,6 +26,8 @@ public:
     // line takes three bytes per stored byte.
     void put(const char* bytes, std::size_t size)
     {
+        if (size == 0)
+            return; // an empty piece may have no bytes at all to copy from
         std::memcpy(buffer_.data() + used_, bytes, size);
         used_ += size;
     }
