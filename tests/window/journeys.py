@@ -283,11 +283,18 @@ def ring_pixels(window_name):
     return int(float(count))
 
 
+def active_window_name():
+    return subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True).stdout
+
+
 def journey_focus_mark(s, source):
+    # The Tab goes to the main window once the window manager has made it
+    # the active one; a busy machine may take a while to get there and to paint.
+    wait(lambda: active_window_name().startswith("Jestorama v"))
     time.sleep(1)  # painted
     at_start = ring_pixels("^Jestorama v")
     key("Tab")
-    time.sleep(1)
+    wait(lambda: ring_pixels("^Jestorama v") - at_start > 20, limit=10)
     after_key = ring_pixels("^Jestorama v")
     check(after_key - at_start > 20, "no focus ring before the first key, one after Tab (%d, then %d pixels)"
           % (at_start, after_key))
