@@ -149,17 +149,18 @@ QImage ReadPlainPng(QByteArrayView file)
 QImage ReadPicture(const QString& path)
 {
     QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
     // Mapped, so the bytes go from the page cache straight to the picture.
-    if (file.open(QIODevice::ReadOnly)) {
-        if (const uchar* mapped = file.map(0, file.size())) {
-            const QByteArrayView bytes(mapped, file.size());
-            QImage image = ReadPlainBitmap(bytes);
-            if (image.isNull())
-                image = ReadPlainPng(bytes);
-            if (!image.isNull())
-                return image;
-        }
+    if (const uchar* mapped = file.map(0, file.size())) {
+        const QByteArrayView bytes(mapped, file.size());
+        QImage image = ReadPlainBitmap(bytes);
+        if (image.isNull())
+            image = ReadPlainPng(bytes);
+        if (!image.isNull())
+            return image;
     }
-    QImageReader reader(path);
+    // Any other kind from the file already open, its format told by its bytes.
+    QImageReader reader(&file);
     return reader.read();
 }
