@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any file given as a picture: the direct readers never read outside the
-// file, and whatever they accept, Qt's readers read to the same pixels.
+// file, whatever they accept Qt's readers read to the same pixels, and read
+// straight at a smaller size it comes at that size.
 #include "check.h"
 
 #include "kit/picturefile.h"
@@ -19,7 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(ours.size() == qts.size());
         FUZZ_CHECK(ours.convertToFormat(QImage::Format_RGB32) == qts.convertToFormat(QImage::Format_RGB32));
     };
-    sameAsQt(ReadPlainBitmap(file), "BMP");
-    sameAsQt(ReadPlainPng(file), "PNG");
+    const auto fitted = [&](const QImage& ours, const auto& read) {
+        if (ours.isNull())
+            return;
+        const QSize smaller((ours.width() * 3 + 3) / 4, (ours.height() * 2 + 2) / 3);
+        const QImage small = read(file, [&](QSize) { return smaller; });
+        FUZZ_CHECK(small.size() == smaller);
+    };
+    const QImage bitmap = ReadPlainBitmap(file);
+    const QImage png = ReadPlainPng(file);
+    sameAsQt(bitmap, "BMP");
+    sameAsQt(png, "PNG");
+    fitted(bitmap, [](QByteArrayView bytes, const PictureFit& fit) { return ReadPlainBitmap(bytes, fit); });
+    fitted(png, [](QByteArrayView bytes, const PictureFit& fit) { return ReadPlainPng(bytes, fit); });
     return 0;
 }

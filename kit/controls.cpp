@@ -57,16 +57,12 @@ ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& too
     return label;
 }
 
-QImage ZoomedImage(QImage image, qreal devicePixelRatio)
+QSize ZoomedSize(QSize pixels, qreal pixelsPerLayoutPixel, qreal devicePixelRatio)
 {
     // The size the picture has in the layout, and so at zoom z.
-    const QSize plain = image.deviceIndependentSize().toSize();
+    const QSize plain = (QSizeF(pixels) / pixelsPerLayoutPixel).toSize();
     const QSize logical(Px(plain.width() * kTwipsPerPixel), Px(plain.height() * kTwipsPerPixel));
-    const QSize device = (QSizeF(logical) * devicePixelRatio).toSize();
-    if (image.size() != device)
-        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.setDevicePixelRatio(devicePixelRatio);
-    return image;
+    return (QSizeF(logical) * devicePixelRatio).toSize();
 }
 
 QPixmap PictureFile(const QString& relativePicture)
@@ -74,16 +70,19 @@ QPixmap PictureFile(const QString& relativePicture)
     if (relativePicture.isEmpty())
         return {};
     // The sharpest source for the best screen: the twice-size file where a
-    // layout pixel covers more than one device pixel.
+    // layout pixel covers more than one device pixel. Each is read straight
+    // at the size it is shown at.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const auto readZoomed = [ratio](const QString& file, qreal pixelsPerLayoutPixel) {
+        return ReadPicture(AppFilePath(file), [=](QSize pixels) { return ZoomedSize(pixels, pixelsPerLayoutPixel, ratio); });
+    };
     QImage image;
     if (UseTwiceSize(ratio, WindowZoom()))
-        image = ReadPicture(AppFilePath(TwiceSizeName(relativePicture)));
-    if (!image.isNull())
-        image.setDevicePixelRatio(2);
-    else if (image = ReadPicture(AppFilePath(relativePicture)); image.isNull())
+        image = readZoomed(TwiceSizeName(relativePicture), 2);
+    if (image.isNull() && (image = readZoomed(relativePicture, 1)).isNull())
         return {};
-    return QPixmap::fromImage(ZoomedImage(std::move(image), ratio));
+    image.setDevicePixelRatio(ratio);
+    return QPixmap::fromImage(std::move(image));
 }
 
 bool LoadPicture(QLabel* image, const QString& relativePicture)

@@ -44,10 +44,10 @@ bool LoadPicture(QLabel* image, const QString& relativePicture);
 // or the twice-size file, whichever is the sharper source for the screen.
 // Null when it cannot be loaded.
 QPixmap PictureFile(const QString& relativePicture);
-// A picture of the layout's size (its device pixel ratio saying how many
-// pixels it holds per layout pixel) brought to its size at zoom z, holding
-// `devicePixelRatio` pixels per logical pixel; smoothly, never pixel-doubled.
-QImage ZoomedImage(QImage image, qreal devicePixelRatio);
+// The size in device pixels, at zoom z, of a picture of the given size that
+// holds `pixelsPerLayoutPixel` pixels per layout pixel, on a screen of
+// `devicePixelRatio` device pixels per logical pixel.
+QSize ZoomedSize(QSize pixels, qreal pixelsPerLayoutPixel, qreal devicePixelRatio);
 
 // "Comic Sans MS" and "MS Sans Serif" with the free stand-ins this system
 // has, at the given size times the windows' zoom.

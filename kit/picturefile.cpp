@@ -9,6 +9,7 @@
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -47,9 +48,186 @@ void ExpandRow(const unsigned char* in, std::uint32_t* out, std::int64_t width)
     out[width - 1] = 0xff000000u | std::uint32_t(red) << 16 | std::uint32_t(in[1]) << 8 | blue;
 }
 
+// Where a source pixel falls among the pixels made from it, along one side:
+// it covers 256 parts of a source pixel, which land in target pixel `at`
+// (`first` parts) and the next one (the rest). The shares are whole parts
+// and add up to exactly 256 for every target pixel.
+struct Share {
+    std::int32_t at;
+    std::uint32_t first;
+    std::uint32_t second;
+};
+
+std::vector<Share> Shares(std::int64_t from, std::int64_t to)
+{
+    auto shares = std::vector<Share>(std::size_t(from));
+    const auto edge = [&](std::int64_t s) { return (s * to * 256 + from / 2) / from; };
+    for (std::int64_t s = 0; s < from; ++s) {
+        const std::int64_t begin = edge(s);
+        const std::int64_t end = edge(s + 1);
+        const std::int64_t at = begin >> 8;
+        const std::int64_t first = std::min(end, (at + 1) << 8) - begin;
+        shares[std::size_t(s)] = {std::int32_t(at), std::uint32_t(first), std::uint32_t(end - begin - first)};
+    }
+    return shares;
+}
+
+// Averages rows of three-byte pixels, given top to bottom, down to a smaller
+// picture: each target pixel the mean of the source area it covers (a box
+// filter, as smooth scaling down is), in whole numbers, rounded.
+class AreaAverager {
+public:
+    // Each target pixel across covers at most three source pixels, as long
+    // as the picture is at least half its own size.
+    static bool Takes(QSize from, QSize to) { return to.width() * 2 >= from.width() && to.height() * 2 >= from.height(); }
+
+    AreaAverager(QSize from, QSize to)
+        : gather_(Gather(Shares(from.width(), to.width()), to.width())), down_(Shares(from.height(), to.height())),
+          picture_(to, QImage::Format_RGB32), row_(std::size_t(to.width()) * 3),
+          sums_{std::vector<std::uint32_t>(row_.size()), std::vector<std::uint32_t>(row_.size())}
+    {
+    }
+
+    bool ok() const { return !picture_.isNull() && !gather_.empty(); }
+
+    template <bool kRedFirst>
+    void add(const unsigned char* in)
+    {
+        // Across: each target pixel from the source pixels it covers.
+        std::uint32_t* __restrict row = row_.data();
+        for (const Taps& taps : gather_) {
+            const unsigned char* p0 = in + taps.at[0];
+            const unsigned char* p1 = in + taps.at[1];
+            const unsigned char* p2 = in + taps.at[2];
+            constexpr int kRed = kRedFirst ? 0 : 2;
+            constexpr int kBlue = 2 - kRed;
+            row[0] = taps.weight[0] * p0[kRed] + taps.weight[1] * p1[kRed] + taps.weight[2] * p2[kRed];
+            row[1] = taps.weight[0] * p0[1] + taps.weight[1] * p1[1] + taps.weight[2] * p2[1];
+            row[2] = taps.weight[0] * p0[kBlue] + taps.weight[1] * p1[kBlue] + taps.weight[2] * p2[kBlue];
+            row += 3;
+        }
+        row = row_.data();
+        // Down: the row into its one or two target rows.
+        const Share& share = down_[std::size_t(next_++)];
+        if (share.at != pending_) {
+            put();
+            std::swap(sums_[0], sums_[1]);
+            std::fill(sums_[1].begin(), sums_[1].end(), 0u);
+            pending_ = share.at;
+        }
+        std::uint32_t* __restrict first = sums_[0].data();
+        std::uint32_t* __restrict second = sums_[1].data();
+        const std::size_t count = row_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            first[i] += share.first * row[i];
+            second[i] += share.second * row[i];
+        }
+    }
+
+    QImage take()
+    {
+        put();
+        return std::move(picture_);
+    }
+
+private:
+    // Every share of target row `pending_` is in: it becomes pixels.
+    void put()
+    {
+        auto* out = reinterpret_cast<std::uint32_t*>(picture_.scanLine(pending_));
+        const std::vector<std::uint32_t>& sums = sums_[0];
+        for (int x = 0; x < picture_.width(); ++x) {
+            const std::uint32_t* sum = &sums[std::size_t(x) * 3];
+            out[x] = 0xff000000u | ((sum[0] + 32768) >> 16) << 16 | ((sum[1] + 32768) >> 16) << 8 | (sum[2] + 32768) >> 16;
+        }
+    }
+
+    // The source pixels (byte offsets in a row) and shares of one target pixel.
+    struct Taps {
+        std::int32_t at[3];
+        std::uint32_t weight[3];
+    };
+
+    // The shares turned round: for each target pixel, its source pixels.
+    // Empty if one had more than three.
+    static std::vector<Taps> Gather(const std::vector<Share>& shares, int to)
+    {
+        auto gather = std::vector<Taps>(std::size_t(to));
+        std::vector<int> used(std::size_t(to), 0);
+        bool fits = true;
+        for (std::size_t s = 0; s < shares.size(); ++s) {
+            const auto add = [&](std::int32_t at, std::uint32_t weight) {
+                if (weight == 0)
+                    return;
+                int& n = used[std::size_t(at)];
+                if (!(fits = fits && n < 3))
+                    return;
+                gather[std::size_t(at)].at[n] = std::int32_t(s) * 3;
+                gather[std::size_t(at)].weight[n++] = weight;
+            };
+            add(shares[s].at, shares[s].first);
+            add(shares[s].at + 1, shares[s].second);
+        }
+        if (!fits)
+            return {};
+        // Unused taps read a pixel already used, with no weight.
+        for (std::size_t x = 0; x < gather.size(); ++x)
+            for (int n = std::max(used[x], 1); n < 3; ++n)
+                gather[x].at[n] = gather[x].at[0];
+        return gather;
+    }
+
+    std::vector<Taps> gather_;
+    std::vector<Share> down_;
+    QImage picture_;
+    std::vector<std::uint32_t> row_;
+    std::vector<std::uint32_t> sums_[2];
+    std::int64_t next_ = 0;
+    int pending_ = 0;
+};
+
+// The size a picture of the given size is to have.
+QSize WantedSize(std::int64_t width, std::int64_t height, const PictureFit& fit)
+{
+    const QSize own{int(width), int(height)};
+    const QSize wanted = fit ? fit(own) : own;
+    return wanted.isEmpty() ? own : wanted;
+}
+
+// The picture at the size given, smoothly scaled by Qt where not at it already.
+QImage Fitted(QImage image, QSize size)
+{
+    if (size.isEmpty() || image.size() == size)
+        return image;
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Rows of three-byte pixels, given by rowAt(y) top to bottom, as a picture
+// of the size given: averaged down where it is smaller, else expanded one to
+// one (and then scaled up by Qt).
+template <bool kRedFirst, typename RowAt>
+QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
+{
+    if (size.width() <= width && size.height() <= height && size != QSize(int(width), int(height)) &&
+        AreaAverager::Takes(QSize(int(width), int(height)), size)) {
+        AreaAverager averager(QSize(int(width), int(height)), size);
+        if (!averager.ok())
+            return {};
+        for (std::int64_t y = 0; y < height; ++y)
+            averager.add<kRedFirst>(rowAt(y));
+        return averager.take();
+    }
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    for (int y = 0; y < int(height); ++y)
+        ExpandRow<kRedFirst>(rowAt(y), reinterpret_cast<std::uint32_t*>(image.scanLine(y)), width);
+    return Fitted(std::move(image), size);
+}
+
 } // namespace
 
-QImage ReadPlainBitmap(QByteArrayView file)
+QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit)
 {
     if (file.size() < kFileHeaderSize + kInfoHeaderSize)
         return {};
@@ -71,17 +249,13 @@ QImage ReadPlainBitmap(QByteArrayView file)
     if (std::int64_t(pixelsAt) + stride * height > std::int64_t(file.size()))
         return {};
 
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    if (image.isNull())
-        return {};
-    for (int y = 0; y < int(height); ++y) {
+    return Picture<false>(width, height, WantedSize(width, height, fit), [&](std::int64_t y) {
         const std::int64_t stored = signedHeight > 0 ? height - 1 - y : y;
-        ExpandRow<false>(bytes + pixelsAt + stored * stride, reinterpret_cast<std::uint32_t*>(image.scanLine(y)), width);
-    }
-    return image;
+        return bytes + pixelsAt + stored * stride;
+    });
 }
 
-QImage ReadPlainPng(QByteArrayView file)
+QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit)
 {
     static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
@@ -122,31 +296,46 @@ QImage ReadPlainPng(QByteArrayView file)
     if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide || compressed.isEmpty())
         return {};
 
+    const std::int64_t rowBytes = 1 + width * 3;
+    const std::int64_t storedBytes = rowBytes * height;
+    const auto inflate = [&](uchar* into) {
+        const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
+            libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
+        return inflater && libdeflate_zlib_decompress(inflater.get(), compressed.constData(),
+                                                      std::size_t(compressed.size()), into, std::size_t(storedBytes),
+                                                      nullptr) == LIBDEFLATE_SUCCESS;
+    };
+    // Each row a filter byte and three bytes a pixel; only unfiltered rows are plain.
+    const auto unfiltered = [&](const uchar* rows) {
+        for (std::int64_t y = 0; y < height; ++y)
+            if (rows[y * rowBytes] != 0)
+                return false;
+        return true;
+    };
+
+    const QSize wanted = WantedSize(width, height, fit);
+    if (wanted != QSize(int(width), int(height))) {
+        const auto rows = std::make_unique_for_overwrite<uchar[]>(std::size_t(storedBytes));
+        if (!inflate(rows.get()) || !unfiltered(rows.get()))
+            return {};
+        return Picture<true>(width, height, wanted, [&](std::int64_t y) { return rows.get() + y * rowBytes + 1; });
+    }
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull() || image.bytesPerLine() != width * 4)
         return {};
-    // The stored rows (a filter byte and three bytes a pixel) are inflated
-    // into the end of the picture's own memory and spread out from its
-    // start: each pixel is read before anything is written over it.
-    const std::int64_t rowBytes = 1 + width * 3;
-    const std::int64_t storedBytes = rowBytes * height;
+    // At its own size the rows are inflated into the end of the picture's
+    // own memory and spread out from its start: each pixel is read before
+    // anything is written over it.
     uchar* const pixels = image.bits();
     uchar* const stored = pixels + image.sizeInBytes() - storedBytes;
-    const std::unique_ptr<libdeflate_decompressor, void (*)(libdeflate_decompressor*)> inflater(
-        libdeflate_alloc_decompressor(), &libdeflate_free_decompressor);
-    if (!inflater || libdeflate_zlib_decompress(inflater.get(), compressed.constData(), std::size_t(compressed.size()),
-                                                stored, std::size_t(storedBytes), nullptr) != LIBDEFLATE_SUCCESS)
+    if (!inflate(stored) || !unfiltered(stored))
         return {};
-    for (std::int64_t y = 0; y < height; ++y) {
-        const unsigned char* row = stored + y * rowBytes;
-        if (row[0] != 0)
-            return {}; // a filtered row
-        ExpandRow<true>(row + 1, reinterpret_cast<std::uint32_t*>(pixels + y * width * 4), width);
-    }
+    for (std::int64_t y = 0; y < height; ++y)
+        ExpandRow<true>(stored + y * rowBytes + 1, reinterpret_cast<std::uint32_t*>(pixels + y * width * 4), width);
     return image;
 }
 
-QImage ReadPicture(const QString& path)
+QImage ReadPicture(const QString& path, const PictureFit& fit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -154,13 +343,14 @@ QImage ReadPicture(const QString& path)
     // Mapped, so the bytes go from the page cache straight to the picture.
     if (const uchar* mapped = file.map(0, file.size())) {
         const QByteArrayView bytes(mapped, file.size());
-        QImage image = ReadPlainBitmap(bytes);
+        QImage image = ReadPlainBitmap(bytes, fit);
         if (image.isNull())
-            image = ReadPlainPng(bytes);
+            image = ReadPlainPng(bytes, fit);
         if (!image.isNull())
             return image;
     }
     // Any other kind from the file already open, its format told by its bytes.
     QImageReader reader(&file);
-    return reader.read();
+    QImage image = reader.read();
+    return fit && !image.isNull() ? Fitted(std::move(image), fit(image.size())) : image;
 }

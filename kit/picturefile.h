@@ -7,19 +7,28 @@
 // need, so those two kinds are read directly and everything else by Qt.
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
+
+// The size in pixels a picture of the given size is shown at.
+using PictureFit = std::function<QSize(QSize)>;
 
 // The picture in a Windows bitmap of the one plain kind (a 40-byte header,
 // 24 bits a pixel, no compression, no colour table, rows bottom-up or
 // top-down), as Qt's reader would give it (Format_RGB32); a null image for
-// any other file.
-QImage ReadPlainBitmap(QByteArrayView file);
+// any other file. Where fit gives a smaller size, the picture comes at that
+// size, each pixel the mean of the area it covers, averaged as the rows are
+// read: no picture of the full size is made.
+QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit = {});
 
 // The picture in a PNG of the one plain kind (8-bit RGB, not interlaced,
 // every row unfiltered, no chunks but IHDR, IDAT and IEND, checksums right),
-// as Qt's reader would give it (Format_RGB32); a null image for any other file.
-QImage ReadPlainPng(QByteArrayView file);
+// as Qt's reader would give it (Format_RGB32); a null image for any other
+// file. Made smaller as ReadPlainBitmap makes it.
+QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit = {});
 
-// The picture in the file at path: the plain kinds read directly, anything
-// else by Qt's readers. Null if unreadable.
-QImage ReadPicture(const QString& path);
+// The picture in the file at path, at the size fit gives for it (its own
+// without fit): the plain kinds read directly and averaged down as they are
+// read, anything else by Qt's readers and scaled smoothly. Null if unreadable.
+QImage ReadPicture(const QString& path, const PictureFit& fit = {});

@@ -129,6 +129,45 @@ QByteArray BuildFile(const char* name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The picture brought down to `size`, each pixel the exact mean of the area
+// it covers: the answer the averaging readers round their way to.
+QImage ExactAreaMean(const QImage& picture, QSize size)
+{
+    const double across = double(picture.width()) / size.width();
+    const double down = double(picture.height()) / size.height();
+    QImage mean(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            double sum[3] = {};
+            for (int sy = int(y * down); sy < picture.height() && sy < (y + 1) * down; ++sy)
+                for (int sx = int(x * across); sx < picture.width() && sx < (x + 1) * across; ++sx) {
+                    const double cover = (std::min(sx + 1.0, (x + 1) * across) - std::max(double(sx), x * across)) *
+                                         (std::min(sy + 1.0, (y + 1) * down) - std::max(double(sy), y * down));
+                    const QRgb pixel = picture.pixel(sx, sy);
+                    sum[0] += cover * qRed(pixel);
+                    sum[1] += cover * qGreen(pixel);
+                    sum[2] += cover * qBlue(pixel);
+                }
+            const double area = across * down;
+            mean.setPixel(x, y, qRgb(qRound(sum[0] / area), qRound(sum[1] / area), qRound(sum[2] / area)));
+        }
+    return mean;
+}
+
+// The largest difference of any channel of any pixel.
+int LargestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 } // namespace
 
 class TestPictureFile : public QObject {
@@ -139,6 +178,8 @@ private slots:
     void otherKindsLeftToQt_data();
     void otherKindsLeftToQt();
     void readPictureFallsBack();
+    void fittedWhileRead_data();
+    void fittedWhileRead();
 };
 
 void TestPictureFile::sameAsQt_data()
@@ -251,8 +292,73 @@ void TestPictureFile::readPictureFallsBack()
         const QImage read = ReadPicture(path);
         QVERIFY2(!read.isNull(), f.name);
         QCOMPARE(read, QImage(path));
+        const QImage fitted = ReadPicture(path, [](QSize own) { return own - QSize(2, 1); });
+        QCOMPARE(fitted.size(), QSize(5, 4));
     }
     QVERIFY(ReadPicture(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
+}
+
+void TestPictureFile::fittedWhileRead_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QImage>("drawn");
+    QTest::addColumn<QSize>("size");
+    const struct {
+        QSize from;
+        QSize to;
+    } sizes[] = {
+        {{67, 41}, {47, 29}},   // about 0.7, as on a small screen
+        {{10, 10}, {5, 5}},     // exactly half: two source pixels to one
+        {{9, 7}, {5, 4}},       // just over half, odd sides
+        {{5, 3}, {4, 3}},       // across only
+        {{3, 8}, {3, 7}},       // down only
+        {{2, 2}, {1, 1}},
+    };
+    for (const auto& [from, to] : sizes) {
+        const QImage drawn = Pattern(from);
+        const QByteArray bottomUp = Encoded(drawn, "BMP");
+        const auto name = [&](const char* kind) {
+            return QStringLiteral("%1x%2 to %3x%4, %5")
+                .arg(from.width()).arg(from.height()).arg(to.width()).arg(to.height()).arg(QLatin1String(kind));
+        };
+        QTest::newRow(qPrintable(name("bitmap bottom-up"))) << bottomUp << drawn << to;
+        QTest::newRow(qPrintable(name("bitmap top-down"))) << TopDown(bottomUp, from) << drawn << to;
+        QTest::newRow(qPrintable(name("PNG"))) << WrittenPng(drawn) << drawn << to;
+    }
+    // Below half, and larger: scaled by Qt from the picture as read.
+    const QImage drawn = Pattern(QSize(20, 9));
+    QTest::newRow("20x9 to 7x3, bitmap") << Encoded(drawn, "BMP") << drawn << QSize(7, 3);
+    QTest::newRow("20x9 to 7x3, PNG") << WrittenPng(drawn) << drawn << QSize(7, 3);
+    QTest::newRow("20x9 to 30x12, bitmap") << Encoded(drawn, "BMP") << drawn << QSize(30, 12);
+    QTest::newRow("20x9 to 30x12, PNG") << WrittenPng(drawn) << drawn << QSize(30, 12);
+    QTest::newRow("20x9 to 10x12, bitmap") << Encoded(drawn, "BMP") << drawn << QSize(10, 12);
+}
+
+// Read straight at a smaller size, a picture is the mean of each pixel's
+// area, within one step of rounding; other sizes are Qt's smooth scaling of
+// the picture read whole.
+void TestPictureFile::fittedWhileRead()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QImage, drawn);
+    QFETCH(QSize, size);
+    QVERIFY(!file.isEmpty());
+    const bool png = file.startsWith("\x89PNG");
+    QSize askedFor;
+    const PictureFit fit = [&](QSize own) {
+        askedFor = own;
+        return size;
+    };
+    const QImage read = png ? ReadPlainPng(file, fit) : ReadPlainBitmap(file, fit);
+    QCOMPARE(askedFor, drawn.size());
+    QCOMPARE(read.size(), size);
+    QCOMPARE(read.format(), QImage::Format_RGB32);
+    if (size.width() * 2 >= drawn.width() && size.height() * 2 >= drawn.height() && size.width() <= drawn.width() &&
+        size.height() <= drawn.height())
+        QVERIFY2(LargestDifference(read, ExactAreaMean(drawn, size)) <= 1,
+                 qPrintable(QString::number(LargestDifference(read, ExactAreaMean(drawn, size)))));
+    else
+        QCOMPARE(read, drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 QTEST_GUILESS_MAIN(TestPictureFile)
