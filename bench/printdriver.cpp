@@ -12,7 +12,9 @@
 //     the seconds from reading the file to the finished PDF, the longest time
 //     in between that the event loop did not run, and the most processor
 //     time any such stretch took (which, unlike the stall, does not grow when
-//     other programs share the processor).
+//     other programs share the processor). With JESTORAMA_BENCH_STRETCHES=ms,
+//     every stretch that took at least ms of processor time is listed on
+//     stderr with the second it started at.
 #include "platform/appinfo.h"
 #include "bench/largecollection.h"
 #include "bench/shown.h"
@@ -21,9 +23,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPrinter>
 #include <QTimer>
-#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -73,6 +75,9 @@ private:
         const qint64 cpu = threadCpuNs();
         longest_ = std::max(longest_, now - last_);
         longestCpu_ = std::max(longestCpu_, cpu - lastCpu_);
+        if (logFromNs_ > 0 && cpu - lastCpu_ >= logFromNs_)
+            std::fprintf(stderr, "stretch at %.3f s: %.3f ms, %.3f ms processor time\n", double(last_) / 1e9,
+                         double(now - last_) / 1e6, double(cpu - lastCpu_) / 1e6);
         last_ = now;
         lastCpu_ = cpu;
     }
@@ -83,6 +88,9 @@ private:
     qint64 lastCpu_ = 0;
     qint64 longest_ = 0;
     qint64 longestCpu_ = 0;
+    // JESTORAMA_BENCH_STRETCHES=ms lists on stderr every stretch that took at
+    // least that much processor time, to find where the long ones come from.
+    qint64 logFromNs_ = qint64(qEnvironmentVariableIntValue("JESTORAMA_BENCH_STRETCHES")) * 1000000;
 };
 
 int writeReport(const QString& path)
@@ -97,8 +105,10 @@ int printReport(const QString& report, const QString& pdf)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    // The program prints from a window on screen, with its fonts in use.
-    QWidget owner;
+    // The program prints from a window on screen, with its fonts in use: the
+    // selection dialog and the print dialog before the printout have drawn
+    // their text, which loads the system's font list.
+    QLabel owner(QStringLiteral("Jestorama Report"));
     owner.resize(400, 300);
     bench::ShowAndWait(owner);
 

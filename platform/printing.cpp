@@ -14,8 +14,12 @@
 #include <QPrinter>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cups/cups.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -113,6 +117,51 @@ QString reserveFile(const QString& folder, const QString& stem, QFileDevice::Per
     return {};
 }
 
+// A second name, in the same folder, for the file at path; empty when there
+// is no such file or it cannot have one.
+QString linkAside(const QString& path)
+{
+    const QByteArray from = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = QStringLiteral("%1.%2.old").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
+                                                                       QLatin1Char('0'));
+        if (link(from.constData(), QFile::encodeName(name).constData()) == 0)
+            return name;
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+// Deletes the file at path. Deleting a file of a hundred megabytes frees
+// its blocks for tens of milliseconds in one go; where nobody else has the
+// file open, it is first cut shorter piece by piece, with between run after
+// each piece. A file somebody else has open is deleted at once, so that they
+// keep reading what they read before.
+void removeInPieces(const QString& path, const std::function<void()>& between)
+{
+    constexpr off_t kPiece = off_t(16) << 20;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = open(name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    // A write lease is granted only while no other process has the file
+    // open; one that opens it meanwhile waits until the file is gone. The
+    // signal that tells of such an opening is one ignored by default.
+    struct stat status {};
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
+        fcntl(fd, F_SETSIG, SIGURG) == 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0) {
+        for (off_t size = status.st_size; size > kPiece;) {
+            size -= kPiece;
+            if (ftruncate(fd, size) != 0)
+                break;
+            if (between)
+                between();
+        }
+    }
+    unlink(name.constData());
+    if (fd >= 0)
+        close(fd);
+}
+
 } // namespace
 
 bool ChoosePrinter(QPrinter& printer, QWidget* parent, QAbstractPrintDialog::PrintDialogOptions offered)
@@ -157,21 +206,29 @@ PrintSpool::~PrintSpool()
     printer_.setOutputFileName(target_);
 }
 
-bool PrintSpool::finish()
+bool PrintSpool::finish(const std::function<void()>& between)
 {
     if (spool_.isEmpty())
         return true; // nothing was redirected: the printer wrote where it was told
     finished_ = true;
     if (target_.isEmpty()) {
         const bool queued = queueOnPrinter(printer_, spool_, failure_);
-        QFile::remove(spool_);
+        removeInPieces(spool_, between);
         return queued;
     }
+    // With a second name the earlier file's blocks outlive the rename, which
+    // then only swaps the names; they are freed when that name goes too.
+    const QString earlier = linkAside(target_);
     // Replaces an earlier file of that name in one step.
-    if (std::rename(QFile::encodeName(spool_).constData(), QFile::encodeName(target_).constData()) == 0)
+    if (std::rename(QFile::encodeName(spool_).constData(), QFile::encodeName(target_).constData()) == 0) {
+        if (!earlier.isEmpty())
+            removeInPieces(earlier, between);
         return true;
+    }
     failure_ = qt_error_string(errno);
     QFile::remove(spool_);
+    if (!earlier.isEmpty())
+        QFile::remove(earlier);
     return false;
 }
 

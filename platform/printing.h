@@ -37,8 +37,11 @@ public:
     PrintSpool& operator=(const PrintSpool&) = delete;
 
     // Once the painter on the printer has ended; false when the file could
-    // not be handed on, and failure() then says why.
-    bool finish();
+    // not be handed on, and failure() then says why. The spool queued on a
+    // printer and an earlier PDF file that the new one replaces are deleted
+    // in steps, with between (where given) run in between: deleting a large
+    // file in one go is a long step.
+    bool finish(const std::function<void()>& between = {});
     QString failure() const { return failure_; }
 
 private:

@@ -4,6 +4,7 @@
 #include "reports/printout.h"
 
 #include "platform/appinfo.h"
+#include "platform/largebuffer.h"
 #include "platform/printing.h"
 #include "platform/programplace.h"
 #include "platform/replaceable.h"
@@ -32,17 +33,17 @@ struct ProgressDelay {
 // short enough that a machine busy with other work still turns the loop
 // well within a tenth of a second.
 constexpr int kSliceMs = 5;
-// A large report file is read in pieces of this size, for the same reason.
-constexpr qint64 kReadPiece = qint64(1) << 21;
+// A large report file is read in pieces of this size, for the same reason:
+// each piece's fresh memory is a few milliseconds of page faults.
+constexpr qint64 kReadPiece = qint64(1) << 20;
 
 // Reads the whole file at path into content, letting goOn run between the
 // pieces; false on a read failure or when goOn says to stop.
-bool readInPieces(const QString& path, QByteArray& content, const std::function<bool()>& goOn)
+bool readInPieces(const QString& path, platform::LargeBuffer& content, const std::function<bool()>& goOn)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || !content.allocate(file.size()))
         return false;
-    content.resize(file.size());
     for (qint64 done = 0; done < content.size();) {
         if (!goOn())
             return false;
@@ -91,25 +92,12 @@ void KeepMinimumMargins(QPrinter& printer)
                            QPageLayout::Millimeter);
 }
 
-bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent, QString* handOnFailure)
-{
-    QProgressDialog progress(QStringLiteral("Preparing the pages..."), QStringLiteral("Cancel"), 0, 0, parent);
-    progress.setWindowTitle(QStringLiteral("Print"));
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setMinimumDuration(ProgressDelayMs());
-    progress.setValue(0);
-    // Until the dialog is up to block the other windows, their input waits.
-    const auto goOn = [&progress] {
-        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                             : QEventLoop::ExcludeUserInputEvents);
-        return !progress.wasCanceled();
-    };
+namespace {
 
-    QByteArray content;
-    if (!readInPieces(path, content, goOn))
-        return false;
+// Prints the report's text on printer; the rest as PrintReportFile.
+bool printText(QByteArray content, QPrinter& printer, QProgressDialog& progress, const std::function<void()>& turn,
+               const std::function<bool()>& goOn, QString* handOnFailure)
+{
     KeepMinimumMargins(printer);
     const QFont font = ReportFont();
     const QFontMetricsF metrics(font, &printer);
@@ -143,13 +131,46 @@ bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent, QS
         if (!goOn())
             return false;
     }
-    if (!painter.end())
+    // Ending the painting writes the file's tail and its font, a long step
+    // of its own; handing the file on is the next.
+    if (!painter.end() || !goOn())
         return false;
-    if (spool.finish())
+    if (spool.finish(turn))
         return true;
     if (handOnFailure)
         *handOnFailure = spool.failure();
     return false;
+}
+
+} // namespace
+
+bool PrintReportFile(const QString& path, QPrinter& printer, QWidget* parent, QString* handOnFailure)
+{
+    QProgressDialog progress(QStringLiteral("Preparing the pages..."), QStringLiteral("Cancel"), 0, 0, parent);
+    progress.setWindowTitle(QStringLiteral("Print"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setMinimumDuration(ProgressDelayMs());
+    progress.setValue(0);
+    // Until the dialog is up to block the other windows, their input waits.
+    const auto turn = [&progress] {
+        QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
+                                                             : QEventLoop::ExcludeUserInputEvents);
+    };
+    const auto goOn = [&progress, &turn] {
+        turn();
+        return !progress.wasCanceled();
+    };
+
+    platform::LargeBuffer content;
+    const bool printed = readInPieces(path, content, goOn) &&
+                         printText(QByteArray::fromRawData(content.data(), content.size()), printer, progress,
+                                   turn, goOn, handOnFailure);
+    // The report's text is given back to the system in pieces too.
+    while (!content.releaseSome())
+        turn();
+    return printed;
 }
 
 void PrintReport(const std::vector<std::int16_t>& categories, QWidget* dialogParent)
