@@ -4,6 +4,7 @@
 #include "platform/printing.h"
 
 #include "platform/replaceable.h"
+#include "platform/replacingfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,23 +101,6 @@ bool queueOnPrinter(QPrinter& printer, const QString& file, QString& failure)
     return false;
 }
 
-// A new empty file in folder whose name nobody else uses, made with
-// permissions less the umask, as any new file of the user; empty on failure.
-QString reserveFile(const QString& folder, const QString& stem, QFileDevice::Permissions permissions)
-{
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1/%2.%3.part")
-                                 .arg(folder, stem)
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
-            return name;
-        if (!QFileInfo::exists(name))
-            return {}; // not a name taken: the folder refuses new files
-    }
-    return {};
-}
-
 // A second name, in the same folder, for the file at path; empty when there
 // is no such file or it cannot have one.
 QString linkAside(const QString& path)
@@ -186,10 +170,10 @@ PrintSpool::PrintSpool(QPrinter& printer) : printer_(printer)
         const QFileInfo target(target_);
         constexpr auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                   QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
-        spool_ = reserveFile(target.absolutePath(), target.fileName(), everyone);
+        spool_ = ReserveFile(target.absolutePath(), target.fileName(), everyone);
     } else {
         // On its way to the print system the job is the user's alone.
-        spool_ = reserveFile(QDir::tempPath(), QStringLiteral("jestorama-print"),
+        spool_ = ReserveFile(QDir::tempPath(), QStringLiteral("jestorama-print"),
                              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     // The spool's name does not end in ".pdf": the printer keeps its format.

@@ -6,12 +6,12 @@
 #include "content/catalogue.h"
 #include "content/format.h"
 #include "content/loader.h"
+#include "platform/replacingfile.h"
 #include "reports/reportbuffer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 #include <string>
 
@@ -91,8 +91,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
     // beside it, it is rewritten in place, as is a device or a pipe of that
     // name (which must stay what it is).
     const QFileInfo existing(path);
-    QSaveFile whole(path);
-    whole.setDirectWriteFallback(true);
+    platform::ReplacingFile whole(path);
     QFile direct(path);
     const bool replaced = !existing.exists() || existing.isFile();
     QFileDevice& file = replaced ? static_cast<QFileDevice&>(whole) : direct;
@@ -105,7 +104,7 @@ bool WriteReport(const QString& path, const std::vector<std::int16_t>& categorie
         return false;
     };
 
-    if (!file.open(QIODevice::WriteOnly))
+    if (!(replaced ? whole.openNew() : direct.open(QIODevice::WriteOnly)))
         return failed();
     ReportBuffer out(file);
     const Sections written = writeSections(out, categories);
