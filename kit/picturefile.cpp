@@ -77,9 +77,13 @@ std::vector<Share> Shares(std::int64_t from, std::int64_t to)
 // filter, as smooth scaling down is), in whole numbers, rounded.
 class AreaAverager {
 public:
-    // Each target pixel across covers at most three source pixels, as long
-    // as the picture is at least half its own size.
-    static bool Takes(QSize from, QSize to) { return to.width() * 2 >= from.width() && to.height() * 2 >= from.height(); }
+    // Smaller, but at least half the size: each target pixel across then
+    // covers at most three source pixels.
+    static bool Takes(QSize from, QSize to)
+    {
+        return to != from && to.width() <= from.width() && to.height() <= from.height() &&
+               to.width() * 2 >= from.width() && to.height() * 2 >= from.height();
+    }
 
     AreaAverager(QSize from, QSize to)
         : gather_(Gather(Shares(from.width(), to.width()), to.width())), down_(Shares(from.height(), to.height())),
@@ -208,9 +212,9 @@ QImage Fitted(QImage image, QSize size)
 template <bool kRedFirst, typename RowAt>
 QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
 {
-    if (size.width() <= width && size.height() <= height && size != QSize(int(width), int(height)) &&
-        AreaAverager::Takes(QSize(int(width), int(height)), size)) {
-        AreaAverager averager(QSize(int(width), int(height)), size);
+    const QSize own{int(width), int(height)};
+    if (AreaAverager::Takes(own, size)) {
+        AreaAverager averager(own, size);
         if (!averager.ok())
             return {};
         for (std::int64_t y = 0; y < height; ++y)

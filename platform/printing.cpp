@@ -13,7 +13,6 @@
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -106,15 +105,9 @@ bool queueOnPrinter(QPrinter& printer, const QString& file, QString& failure)
 QString linkAside(const QString& path)
 {
     const QByteArray from = QFile::encodeName(path);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1.%2.old").arg(path).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                       QLatin1Char('0'));
-        if (link(from.constData(), QFile::encodeName(name).constData()) == 0)
-            return name;
-        if (errno != EEXIST)
-            return {};
-    }
-    return {};
+    return MakeUniquelyNamed(path, "old", [&from](const QString& name) {
+        return link(from.constData(), QFile::encodeName(name).constData()) == 0;
+    });
 }
 
 // Deletes the file at path. Deleting a file of a hundred megabytes frees

@@ -10,28 +10,31 @@
 
 namespace platform {
 
-QString ReserveFile(const QString& folder, const QString& stem, QFileDevice::Permissions permissions)
+QString MakeUniquelyNamed(const QString& stem, const char* suffix, const std::function<bool(const QString&)>& make)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = QStringLiteral("%1/%2.%3.part")
-                                 .arg(folder, stem)
-                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
+        const QString name = QStringLiteral("%1.%2.%3")
+                                 .arg(stem)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))
+                                 .arg(QLatin1String(suffix));
+        if (make(name))
             return name;
         if (!QFileInfo::exists(name))
-            return {}; // not a name taken: the folder refuses new files
+            return {}; // not a name taken: the folder refuses it
     }
     return {};
 }
 
+QString ReserveFile(const QString& folder, const QString& stem, QFileDevice::Permissions permissions)
+{
+    return MakeUniquelyNamed(folder + QLatin1Char('/') + stem, "part", [permissions](const QString& name) {
+        return QFile(name).open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+    });
+}
+
 ReplacingFile::ReplacingFile(const QString& path) : target_(path) {}
 
-ReplacingFile::~ReplacingFile()
-{
-    if (!inPlace_ && !fileName().isEmpty())
-        cancelWriting();
-}
+ReplacingFile::~ReplacingFile() { cancelWriting(); }
 
 bool ReplacingFile::openNew()
 {
@@ -54,17 +57,19 @@ bool ReplacingFile::openNew()
 bool ReplacingFile::commit()
 {
     close();
-    if (inPlace_)
-        return error() == QFileDevice::NoError;
-    if (error() == QFileDevice::NoError &&
-        std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(target_).constData()) == 0) {
-        setFileName({});
-        return true;
+    if (error() != QFileDevice::NoError) {
+        cancelWriting();
+        return false;
     }
-    if (error() == QFileDevice::NoError)
+    if (inPlace_)
+        return true;
+    if (std::rename(QFile::encodeName(fileName()).constData(), QFile::encodeName(target_).constData()) != 0) {
         setErrorString(qt_error_string(errno));
-    cancelWriting();
-    return false;
+        cancelWriting();
+        return false;
+    }
+    setFileName({}); // nothing left to remove
+    return true;
 }
 
 void ReplacingFile::cancelWriting()

@@ -5,8 +5,14 @@
 // Files that take another file's place only once they are whole.
 #include <QFile>
 #include <QString>
+#include <functional>
 
 namespace platform {
+
+// The first name "<stem>.<eight random hex digits>.<suffix>" that make(name)
+// makes into a file; empty when make fails for any other reason than a name
+// already taken.
+QString MakeUniquelyNamed(const QString& stem, const char* suffix, const std::function<bool(const QString&)>& make);
 
 // A new empty file in folder whose name nobody else uses (stem, a random
 // part, ".part"), made with permissions less the umask, as any new file of
