@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Any file given as a picture: the direct readers never read outside the
-// file, whatever they accept Qt's readers read to the same pixels, and read
-// straight at a smaller size it comes at that size.
+// file, whatever they accept Qt's readers read to the same pixels (the
+// libpng reader to the same picture, format and all), and read straight at
+// a smaller size it comes at that size.
 #include "check.h"
 
 #include "kit/picturefile.h"
@@ -33,5 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sameAsQt(png, "PNG");
     fitted(bitmap, [](QByteArrayView bytes, const PictureFit& fit) { return ReadPlainBitmap(bytes, fit); });
     fitted(png, [](QByteArrayView bytes, const PictureFit& fit) { return ReadPlainPng(bytes, fit); });
+    // libpng gives Qt's very picture, format and all.
+    if (const QImage ours = ReadEightBitPng(file); !ours.isNull()) {
+        const QImage qts = QImage::fromData(file, "PNG");
+        FUZZ_CHECK(ours.format() == qts.format());
+        FUZZ_CHECK(ours == qts);
+    }
     return 0;
 }

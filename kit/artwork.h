@@ -8,8 +8,8 @@
 // Stored unpacked: the full-window picture is read at every start, and
 // decoding a compressed one was the largest part of the start-up.
 inline constexpr char kWheelPicture[] = "images\\wheel.bmp";
-inline constexpr char kLampLitPicture[] = "images\\lamp_lit.gif";
-inline constexpr char kLampUnlitPicture[] = "images\\lamp_unlit.gif";
+inline constexpr char kLampLitPicture[] = "images\\lamp_lit.png";
+inline constexpr char kLampUnlitPicture[] = "images\\lamp_unlit.png";
 inline constexpr char kSpinPicture[] = "images\\spin.png";
 inline constexpr char kSearchPicture[] = "images\\search.png";
 inline constexpr char kPrintPicture[] = "images\\print.png";

@@ -5,10 +5,13 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
+#include <optional>
+#include <png.h>
 #include <vector>
 
 namespace {
@@ -229,6 +232,31 @@ QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
     return Fitted(std::move(image), size);
 }
 
+// A PNG's signature, and one of its chunks: type, data and length.
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+struct PngChunk {
+    const unsigned char* type;
+    const unsigned char* data;
+    std::size_t length;
+    std::size_t next; // where the chunk after it begins
+    bool is(const char* name) const { return std::memcmp(type, name, 4) == 0; }
+};
+
+// The chunk at `at`: nothing where it runs past the file or its checksum is wrong.
+std::optional<PngChunk> ChunkAt(const unsigned char* bytes, std::size_t size, std::size_t at)
+{
+    if (size - at < 12)
+        return {};
+    const std::size_t length = Big(bytes + at);
+    if (length > size - at - 12)
+        return {};
+    const unsigned char* type = bytes + at + 4;
+    if (libdeflate_crc32(0, type, length + 4) != Big(type + 4 + length))
+        return {};
+    return PngChunk{type, type + 4, length, at + length + 12};
+}
+
 } // namespace
 
 QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit)
@@ -261,41 +289,34 @@ QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit)
 
 QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit)
 {
-    static constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
     const auto size = std::size_t(file.size());
-    if (size < sizeof kSignature || std::memcmp(bytes, kSignature, sizeof kSignature) != 0)
+    if (size < sizeof kPngSignature || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0)
         return {};
 
     std::int64_t width = 0;
     std::int64_t height = 0;
     QByteArray compressed;
-    bool ended = false;
-    for (std::size_t at = sizeof kSignature; !ended;) {
-        if (size - at < 12)
+    for (std::size_t at = sizeof kPngSignature;;) {
+        const std::optional<PngChunk> chunk = ChunkAt(bytes, size, at);
+        if (!chunk)
             return {};
-        const std::size_t length = Big(bytes + at);
-        if (length > size - at - 12)
-            return {};
-        const unsigned char* type = bytes + at + 4;
-        const unsigned char* data = type + 4;
-        if (libdeflate_crc32(0, type, length + 4) != Big(data + length))
-            return {};
-        if (std::memcmp(type, "IHDR", 4) == 0) {
+        const unsigned char* data = chunk->data;
+        if (chunk->is("IHDR")) {
             // 8 bits, RGB, deflate, standard filters, not interlaced; only first.
-            if (at != sizeof kSignature || length != 13 || data[8] != 8 || data[9] != 2 || data[10] != 0 ||
+            if (at != sizeof kPngSignature || chunk->length != 13 || data[8] != 8 || data[9] != 2 || data[10] != 0 ||
                 data[11] != 0 || data[12] != 0)
                 return {};
             width = Big(data);
             height = Big(data + 4);
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            compressed.append(reinterpret_cast<const char*>(data), qsizetype(length));
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            ended = true;
+        } else if (chunk->is("IDAT")) {
+            compressed.append(reinterpret_cast<const char*>(data), qsizetype(chunk->length));
+        } else if (chunk->is("IEND")) {
+            break;
         } else {
             return {}; // colour spaces, gamma, text...: Qt's reader knows them
         }
-        at += length + 12;
+        at = chunk->next;
     }
     if (width <= 0 || width > kMaxSide || height <= 0 || height > kMaxSide || compressed.isEmpty())
         return {};
@@ -339,6 +360,54 @@ QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit)
     return image;
 }
 
+QImage ReadEightBitPng(QByteArrayView file)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    const auto size = std::size_t(file.size());
+    if (size < sizeof kPngSignature || std::memcmp(bytes, kPngSignature, sizeof kPngSignature) != 0)
+        return {};
+    // Any chunk beyond the three may change the colours (gamma, a colour
+    // space) or hold more than one picture: Qt's reader knows them. Qt's
+    // reader reads to the end, so a damaged chunk anywhere fails the file.
+    for (std::size_t at = sizeof kPngSignature;;) {
+        const std::optional<PngChunk> chunk = ChunkAt(bytes, size, at);
+        if (!chunk)
+            return {};
+        if (at == sizeof kPngSignature) {
+            // 8 bits, RGB or RGBA.
+            if (!chunk->is("IHDR") || chunk->length != 13 || chunk->data[8] != 8 ||
+                (chunk->data[9] != 2 && chunk->data[9] != 6))
+                return {};
+        } else if (chunk->is("IEND")) {
+            break;
+        } else if (!chunk->is("IDAT")) {
+            return {};
+        }
+        at = chunk->next;
+    }
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes, size))
+        return {};
+    if (png.width > std::uint32_t(kMaxSide) || png.height > std::uint32_t(kMaxSide)) {
+        png_image_free(&png);
+        return {};
+    }
+    const bool seeThrough = png.format & PNG_FORMAT_FLAG_ALPHA;
+    // Four bytes a pixel in the order of Qt's 32-bit formats: alpha is 255
+    // where the file has none, as Format_RGB32 needs.
+    png.format = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    QImage image(int(png.width), int(png.height), seeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        png_image_free(&png);
+        return {};
+    }
+    if (!png_image_finish_read(&png, nullptr, image.bits(), png_int_32(image.bytesPerLine()), nullptr))
+        return {};
+    return image;
+}
+
 QImage ReadPicture(const QString& path, const PictureFit& fit)
 {
     QFile file(path);
@@ -352,6 +421,11 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
             image = ReadPlainPng(bytes, fit);
         if (!image.isNull())
             return image;
+        // The main window's small pictures, so that no start needs Qt's
+        // readers (the first use of which looks through every format plugin).
+        image = ReadEightBitPng(bytes);
+        if (!image.isNull())
+            return fit ? Fitted(std::move(image), fit(image.size())) : image;
     }
     // Any other kind from the file already open, its format told by its bytes.
     QImageReader reader(&file);

@@ -4,7 +4,9 @@
 // The wheel is read at every start: a large uncompressed 24-bit bitmap, or on
 // a HiDPI screen its twice-size companion, an unfiltered RGB PNG. Qt's
 // general readers take several times longer for these than the plain kinds
-// need, so those two kinds are read directly and everything else by Qt.
+// need, so those two kinds are read directly. The main window's small PNGs
+// go to libpng, as Qt's readers cost a look through every format plugin the
+// first time; everything else is read by Qt.
 #include <QByteArrayView>
 #include <QImage>
 #include <QSize>
@@ -27,6 +29,11 @@ QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit = {});
 // as Qt's reader would give it (Format_RGB32); a null image for any other
 // file. Made smaller as ReadPlainBitmap makes it.
 QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit = {});
+
+// The picture in an 8-bit RGB or RGBA PNG with no chunks but IHDR, IDAT and
+// IEND (any filters, interlaced or not), read by libpng, as Qt's reader
+// would give it (Format_RGB32 or Format_ARGB32); a null image for any other file.
+QImage ReadEightBitPng(QByteArrayView file);
 
 // The picture in the file at path, at the size fit gives for it (its own
 // without fit): the plain kinds read directly and averaged down as they are

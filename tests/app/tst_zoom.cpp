@@ -220,7 +220,7 @@ void TestZoom::twiceSizePictures_data()
     QTest::addColumn<QString>("twice");
     QTest::newRow("stored path") << QStringLiteral("images\\wheel.bmp") << QStringLiteral("images\\wheel@2x.png");
     QTest::newRow("bitmap, capitals") << QStringLiteral("images/Pic.BMP") << QStringLiteral("images/Pic@2x.png");
-    QTest::newRow("slashes") << QStringLiteral("images/lamp_lit.gif") << QStringLiteral("images/lamp_lit@2x.gif");
+    QTest::newRow("slashes") << QStringLiteral("images/lamp_lit.png") << QStringLiteral("images/lamp_lit@2x.png");
     QTest::newRow("dots in the name") << QStringLiteral("images/a.b.jpg") << QStringLiteral("images/a.b@2x.jpg");
     QTest::newRow("dot only in the folder") << QStringLiteral("im.ages/pic") << QStringLiteral("im.ages/pic@2x");
 }

@@ -117,10 +117,22 @@ QByteArray WrittenPng(const QImage& image)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.png"));
-    if (!WritePng(image, path, true))
+    if (!WritePng(image, path, !image.hasAlphaChannel()))
         return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// With a clear hole and a soft edge, so alpha and the colour under it show.
+QImage PatternWithAlpha(QSize size)
+{
+    QImage image = Pattern(size).convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = (x + y) % 3 == 0 ? 0 : (x * 37 + y * 11) % 256;
+            image.setPixel(x, y, (image.pixel(x, y) & 0x00ffffffu) | std::uint32_t(alpha) << 24);
+        }
+    return image;
 }
 
 QByteArray BuildFile(const char* name)
@@ -177,6 +189,10 @@ private slots:
     void sameAsQt();
     void otherKindsLeftToQt_data();
     void otherKindsLeftToQt();
+    void eightBitPngSameAsQt_data();
+    void eightBitPngSameAsQt();
+    void eightBitPngRefused_data();
+    void eightBitPngRefused();
     void readPictureFallsBack();
     void fittedWhileRead_data();
     void fittedWhileRead();
@@ -269,6 +285,58 @@ void TestPictureFile::otherKindsLeftToQt()
     QVERIFY(ReadPlainPng(file).isNull());
 }
 
+void TestPictureFile::eightBitPngSameAsQt_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    for (const char* name : {"exit.png", "help.png", "print.png", "search.png", "spin.png", "spin@2x.png", "lamp_lit.png",
+                             "lamp_unlit.png", "lamp_lit@2x.png"})
+        QTest::addRow("%s as built", name) << BuildFile(name);
+    for (const QSize size : {QSize(1, 1), QSize(3, 2), QSize(17, 9)}) {
+        const QImage drawn = Pattern(size);
+        const QImage seeThrough = PatternWithAlpha(size);
+        QTest::addRow("%dx%d PNG with alpha", size.width(), size.height()) << WrittenPng(seeThrough);
+        for (const char filter : {1, 2, 3, 4})
+            QTest::addRow("%dx%d PNG, every row filter %d", size.width(), size.height(), filter)
+                << HandMadePng(drawn, PngKind{filter, 2, 0, {}});
+        QTest::addRow("%dx%d PNG with alpha, filtered", size.width(), size.height())
+            << HandMadePng(seeThrough, PngKind{4, 6, 0, {}});
+    }
+}
+
+// The small pictures read by libpng are Qt's pictures, pixel for pixel, a
+// transparent pixel's colour and the format included.
+void TestPictureFile::eightBitPngSameAsQt()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(!file.isEmpty());
+    const QImage ours = ReadEightBitPng(file);
+    QVERIFY(!ours.isNull());
+    const QImage qts = QImage::fromData(file, "PNG");
+    QVERIFY(!qts.isNull());
+    QCOMPARE(ours.format(), qts.format());
+    QCOMPARE(ours, qts);
+}
+
+void TestPictureFile::eightBitPngRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QImage drawn = Pattern(QSize(5, 3));
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("a bitmap") << Encoded(drawn, "BMP");
+    QTest::newRow("PNG with gamma") << HandMadePng(drawn, PngKind{0, 2, 0, Chunk("gAMA", QByteArray("\0\0\xb1\x8f", 4))});
+    QTest::newRow("PNG, paletted") << Encoded(drawn.convertToFormat(QImage::Format_Indexed8), "PNG");
+    QTest::newRow("PNG, 16 bits") << Encoded(drawn.convertToFormat(QImage::Format_RGBX64), "PNG");
+    QTest::newRow("PNG, cut short") << HandMadePng(drawn, {}).chopped(20);
+    QTest::newRow("a GIF") << BuildFile("giveup.gif");
+}
+
+// What libpng is not given is left to Qt's readers.
+void TestPictureFile::eightBitPngRefused()
+{
+    QFETCH(QByteArray, file);
+    QVERIFY(ReadEightBitPng(file).isNull());
+}
+
 // Through a file: the plain kinds directly, other kinds and formats by Qt.
 void TestPictureFile::readPictureFallsBack()
 {
@@ -282,6 +350,9 @@ void TestPictureFile::readPictureFallsBack()
         {"paletted.bmp", Encoded(drawn.convertToFormat(QImage::Format_Indexed8), "BMP")},
         {"plain.png", HandMadePng(drawn, {})},
         {"filtered.png", HandMadePng(drawn, PngKind{1, 2, 0, {}})},
+        {"with-gamma.png", HandMadePng(drawn, PngKind{0, 2, 0, Chunk("gAMA", QByteArray("\0\0\xb1\x8f", 4))})},
+        {"with-alpha.png", WrittenPng(PatternWithAlpha(QSize(7, 5)))},
+        {"picture.gif", BuildFile("giveup.gif")},
         {"picture.jpg", Encoded(drawn, "JPG")},
     };
     for (const auto& f : files) {
@@ -293,7 +364,7 @@ void TestPictureFile::readPictureFallsBack()
         QVERIFY2(!read.isNull(), f.name);
         QCOMPARE(read, QImage(path));
         const QImage fitted = ReadPicture(path, [](QSize own) { return own - QSize(2, 1); });
-        QCOMPARE(fitted.size(), QSize(5, 4));
+        QCOMPARE(fitted.size(), read.size() - QSize(2, 1));
     }
     QVERIFY(ReadPicture(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
 }

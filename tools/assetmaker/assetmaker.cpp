@@ -23,13 +23,9 @@ QString Slashed(const char* stored) { return QString::fromLatin1(stored).replace
 
 namespace {
 
-// The colour a GIF's soft edges are blended into: what lies under the picture.
-QColor MatteFor(const QString& name)
-{
-    if (name == Slashed(kLampLitPicture) || name == Slashed(kLampUnlitPicture))
-        return QColor::fromRgb(kLampSocket);
-    return QColor::fromRgb(kResultCyan);
-}
+// The colour a GIF's soft edges are blended into: the result window's, under
+// every GIF there is.
+QColor MatteFor() { return QColor::fromRgb(kResultCyan); }
 
 // The picture called name (the plain size's file name) written to path, in
 // the format path's suffix names: a bitmap's twice-size companion is a PNG.
@@ -37,7 +33,7 @@ bool Save(const QImage& image, const QString& name, const QString& path)
 {
     const QString format = QFileInfo(path).suffix().toLower();
     if (format == QLatin1String("gif"))
-        return WriteGif(image, path, MatteFor(name));
+        return WriteGif(image, path, MatteFor());
     // JPEG and BMP pictures are opaque, and so are their companions (a BMP is
     // then written 24 bits a pixel).
     const QString plain = QFileInfo(name).suffix().toLower();

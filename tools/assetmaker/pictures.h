@@ -9,7 +9,6 @@
 #include <QString>
 
 // The colour under the lamps: their sockets in the wheel's rim.
-inline constexpr QRgb kLampSocket = 0xff181a26;
 
 inline constexpr int kCategoryPictureWidth = 70;
 inline constexpr int kCategoryPictureHeight = 65;
