@@ -150,6 +150,20 @@ void BM_ReadWheel(benchmark::State& state)
 }
 BENCHMARK(BM_ReadWheel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The plain wheel read straight at zoom 0.7, as on a small screen.
+void BM_ReadWheelSmaller(benchmark::State& state)
+{
+    const QString path = wheelFile(1);
+    const PictureFit fit = [](QSize own) { return (QSizeF(own) * 0.7).toSize(); };
+    for (auto _ : state) {
+        const QImage image = ReadPicture(path, fit);
+        if (image.isNull())
+            std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadWheelSmaller)->Unit(benchmark::kMillisecond);
+
 void BM_ReadWheelQt(benchmark::State& state)
 {
     const QString path = wheelFile(state.range(0));

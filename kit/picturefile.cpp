@@ -90,62 +90,68 @@ public:
 
     AreaAverager(QSize from, QSize to)
         : gather_(Gather(Shares(from.width(), to.width()), to.width())), down_(Shares(from.height(), to.height())),
-          picture_(to, QImage::Format_RGB32), row_(std::size_t(to.width()) * 3),
-          sums_{std::vector<std::uint32_t>(row_.size()), std::vector<std::uint32_t>(row_.size())}
+          picture_(to, QImage::Format_RGB32),
+          sums_{std::vector<std::uint16_t>(std::size_t(from.width()) * 3), std::vector<std::uint16_t>(std::size_t(from.width()) * 3)}
     {
     }
 
     bool ok() const { return !picture_.isNull() && !gather_.empty(); }
 
+    // Down first, one source row into the one or two target rows it covers,
+    // byte by byte (which the compiler does many at a time); across once
+    // for each target row, when all of its source rows are in. The products
+    // are those of across first, so the pixels are the same either way.
     template <bool kRedFirst>
     void add(const unsigned char* in)
     {
-        // Across: each target pixel from the source pixels it covers.
-        std::uint32_t* __restrict row = row_.data();
-        for (const Taps& taps : gather_) {
-            const unsigned char* p0 = in + taps.at[0];
-            const unsigned char* p1 = in + taps.at[1];
-            const unsigned char* p2 = in + taps.at[2];
-            constexpr int kRed = kRedFirst ? 0 : 2;
-            constexpr int kBlue = 2 - kRed;
-            row[0] = taps.weight[0] * p0[kRed] + taps.weight[1] * p1[kRed] + taps.weight[2] * p2[kRed];
-            row[1] = taps.weight[0] * p0[1] + taps.weight[1] * p1[1] + taps.weight[2] * p2[1];
-            row[2] = taps.weight[0] * p0[kBlue] + taps.weight[1] * p1[kBlue] + taps.weight[2] * p2[kBlue];
-            row += 3;
-        }
-        row = row_.data();
-        // Down: the row into its one or two target rows.
         const Share& share = down_[std::size_t(next_++)];
         if (share.at != pending_) {
-            put();
+            put<kRedFirst>();
             std::swap(sums_[0], sums_[1]);
             std::fill(sums_[1].begin(), sums_[1].end(), 0u);
             pending_ = share.at;
         }
-        std::uint32_t* __restrict first = sums_[0].data();
-        std::uint32_t* __restrict second = sums_[1].data();
-        const std::size_t count = row_.size();
+        // A target row's shares add up to 256, so its sums stay below 2^16.
+        std::uint16_t* __restrict first = sums_[0].data();
+        std::uint16_t* __restrict second = sums_[1].data();
+        const std::size_t count = sums_[0].size();
+        const auto firstShare = std::uint16_t(share.first);
+        const auto secondShare = std::uint16_t(share.second);
+        if (secondShare == 0) {
+            for (std::size_t i = 0; i < count; ++i)
+                first[i] = std::uint16_t(first[i] + firstShare * in[i]);
+            return;
+        }
         for (std::size_t i = 0; i < count; ++i) {
-            first[i] += share.first * row[i];
-            second[i] += share.second * row[i];
+            first[i] = std::uint16_t(first[i] + firstShare * in[i]);
+            second[i] = std::uint16_t(second[i] + secondShare * in[i]);
         }
     }
 
+    template <bool kRedFirst>
     QImage take()
     {
-        put();
+        put<kRedFirst>();
         return std::move(picture_);
     }
 
 private:
-    // Every share of target row `pending_` is in: it becomes pixels.
+    // Every source row of target row `pending_` is in: across, into pixels.
+    template <bool kRedFirst>
     void put()
     {
+        constexpr int kRed = kRedFirst ? 0 : 2;
+        constexpr int kBlue = 2 - kRed;
         auto* out = reinterpret_cast<std::uint32_t*>(picture_.scanLine(pending_));
-        const std::vector<std::uint32_t>& sums = sums_[0];
-        for (int x = 0; x < picture_.width(); ++x) {
-            const std::uint32_t* sum = &sums[std::size_t(x) * 3];
-            out[x] = 0xff000000u | ((sum[0] + 32768) >> 16) << 16 | ((sum[1] + 32768) >> 16) << 8 | (sum[2] + 32768) >> 16;
+        const std::uint16_t* sums = sums_[0].data();
+        for (const Taps& taps : gather_) {
+            const std::uint16_t* p0 = sums + taps.at[0];
+            const std::uint16_t* p1 = sums + taps.at[1];
+            const std::uint16_t* p2 = sums + taps.at[2];
+            const auto channel = [&](int c) {
+                return (taps.weight[0] * p0[c] + taps.weight[1] * p1[c] + taps.weight[2] * p2[c] + 32768) >> 16;
+            };
+            *out++ = 0xff000000u | channel(kRed) << 16 | channel(1) << 8 | channel(kBlue);
         }
     }
 
@@ -187,8 +193,7 @@ private:
     std::vector<Taps> gather_;
     std::vector<Share> down_;
     QImage picture_;
-    std::vector<std::uint32_t> row_;
-    std::vector<std::uint32_t> sums_[2];
+    std::vector<std::uint16_t> sums_[2];
     std::int64_t next_ = 0;
     int pending_ = 0;
 };
@@ -222,7 +227,7 @@ QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
             return {};
         for (std::int64_t y = 0; y < height; ++y)
             averager.add<kRedFirst>(rowAt(y));
-        return averager.take();
+        return averager.take<kRedFirst>();
     }
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
