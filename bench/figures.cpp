@@ -150,7 +150,8 @@ void BM_ReadWheel(benchmark::State& state)
 }
 BENCHMARK(BM_ReadWheel)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The plain wheel read straight at zoom 0.7, as on a small screen.
+// The plain wheel read straight at zoom 0.7, as on a small screen, and by
+// Qt's reader then scaled.
 void BM_ReadWheelSmaller(benchmark::State& state)
 {
     const QString path = wheelFile(1);
@@ -163,6 +164,20 @@ void BM_ReadWheelSmaller(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadWheelSmaller)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWheelSmallerQt(benchmark::State& state)
+{
+    const QString path = wheelFile(1);
+    for (auto _ : state) {
+        const QImage whole = QImageReader(path).read();
+        const QImage image = whole.scaled((QSizeF(whole.size()) * 0.7).toSize(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation);
+        if (image.isNull())
+            std::abort();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ReadWheelSmallerQt)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWheelQt(benchmark::State& state)
 {
