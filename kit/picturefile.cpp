@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <libdeflate.h>
 #include <memory>
 #include <optional>
 #include <png.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -214,8 +216,8 @@ QImage Fitted(QImage image, QSize size)
     return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Rows of three-byte pixels, given by rowAt(y) top to bottom, as a picture
-// of the size given: averaged down where it is smaller, else expanded one to
+// Rows of three-byte pixels, given by rowAt(y) top to bottom (null where one
+// cannot be had, which fails the picture), as a picture of the size given: averaged down where it is smaller, else expanded one to
 // one (and then scaled up by Qt).
 template <bool kRedFirst, typename RowAt>
 QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
@@ -225,17 +227,119 @@ QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
         AreaAverager averager(own, size);
         if (!averager.ok())
             return {};
-        for (std::int64_t y = 0; y < height; ++y)
-            averager.add<kRedFirst>(rowAt(y));
+        for (std::int64_t y = 0; y < height; ++y) {
+            const unsigned char* row = rowAt(y);
+            if (!row)
+                return {};
+            averager.add<kRedFirst>(row);
+        }
         return averager.take<kRedFirst>();
     }
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         return {};
-    for (int y = 0; y < int(height); ++y)
-        ExpandRow<kRedFirst>(rowAt(y), reinterpret_cast<std::uint32_t*>(image.scanLine(y)), width);
+    for (int y = 0; y < int(height); ++y) {
+        const unsigned char* row = rowAt(y);
+        if (!row)
+            return {};
+        ExpandRow<kRedFirst>(row, reinterpret_cast<std::uint32_t*>(image.scanLine(y)), width);
+    }
     return Fitted(std::move(image), size);
 }
+
+// Where the rows of a Windows bitmap of the one plain kind lie.
+struct PlainBitmap {
+    std::int64_t width;
+    std::int64_t height;
+    std::int64_t stride; // bytes a row, padding included
+    std::int64_t pixelsAt;
+    bool bottomUp;
+
+    // Where row y (counted from the top) begins in the file.
+    std::int64_t rowAt(std::int64_t y) const { return pixelsAt + (bottomUp ? height - 1 - y : y) * stride; }
+};
+
+// The rows of the bitmap a file of fileSize bytes starting with `head` holds;
+// nothing unless it is of the plain kind and whole.
+std::optional<PlainBitmap> PlainBitmapHeader(QByteArrayView head, qint64 fileSize)
+{
+    if (head.size() < kFileHeaderSize + kInfoHeaderSize)
+        return {};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+    const unsigned char* info = bytes + kFileHeaderSize;
+    const std::uint32_t pixelsAt = Little(bytes + 10, 4);
+    const auto width = std::int64_t(std::int32_t(Little(info + 4, 4)));
+    const auto signedHeight = std::int64_t(std::int32_t(Little(info + 8, 4)));
+    const bool plainKind = bytes[0] == 'B' && bytes[1] == 'M' && Little(info, 4) == kInfoHeaderSize &&
+                           Little(info + 12, 2) == 1 && Little(info + 14, 2) == 24 && Little(info + 16, 4) == 0 &&
+                           Little(info + 32, 4) == 0;
+    // A positive height runs bottom-up, a negative one top-down.
+    const std::int64_t height = signedHeight < 0 ? -signedHeight : signedHeight;
+    if (!plainKind || width <= 0 || width > kMaxSide || height == 0 || height > kMaxSide ||
+        pixelsAt < kFileHeaderSize + kInfoHeaderSize)
+        return {};
+    const std::int64_t stride = (width * 3 + 3) / 4 * 4;
+    // Every row whole, its padding too: Qt's reader leaves a row short of it unread.
+    if (std::int64_t(pixelsAt) + stride * height > fileSize)
+        return {};
+    return PlainBitmap{width, height, stride, pixelsAt, signedHeight > 0};
+}
+
+// The rows of a plain bitmap in a file, in the order a picture is made
+// (top to bottom), read a piece at a time into one small buffer: faster on
+// a fresh start than mapping the file, whose every page the program would
+// then fault in.
+class BitmapRows {
+public:
+    static constexpr std::int64_t kPieceBytes = 256 * 1024;
+
+    BitmapRows(int descriptor, const PlainBitmap& bitmap)
+        : descriptor_(descriptor), bitmap_(bitmap), rowsAPiece_(std::max<std::int64_t>(1, kPieceBytes / bitmap.stride)),
+          piece_(std::make_unique_for_overwrite<unsigned char[]>(std::size_t(rowsAPiece_ * bitmap.stride)))
+    {
+    }
+
+    // Row y, or null where the file no longer holds it.
+    const unsigned char* operator()(std::int64_t y)
+    {
+        if (y < first_ || y >= first_ + held_) {
+            first_ = y;
+            held_ = std::min(rowsAPiece_, bitmap_.height - y);
+            // The piece's rows lie together in the file, its lowest row first
+            // in a bottom-up file.
+            const std::int64_t from = bitmap_.rowAt(bitmap_.bottomUp ? y + held_ - 1 : y);
+            const std::int64_t bytes = held_ * bitmap_.stride;
+            if (!ReadWhole(from, bytes)) {
+                held_ = 0;
+                return nullptr;
+            }
+        }
+        const std::int64_t index = bitmap_.bottomUp ? held_ - 1 - (y - first_) : y - first_;
+        return piece_.get() + index * bitmap_.stride;
+    }
+
+private:
+    bool ReadWhole(std::int64_t at, std::int64_t bytes)
+    {
+        for (std::int64_t done = 0; done < bytes;) {
+            const ssize_t got = ::pread(descriptor_, piece_.get() + done, std::size_t(bytes - done), off_t(at + done));
+            if (got <= 0) {
+                if (got < 0 && errno == EINTR)
+                    continue;
+                return false;
+            }
+            done += got;
+        }
+        return true;
+    }
+
+    int descriptor_;
+    PlainBitmap bitmap_;
+    std::int64_t rowsAPiece_;
+    std::unique_ptr<unsigned char[]> piece_;
+    std::int64_t first_ = 0;
+    std::int64_t held_ = 0;
+};
 
 // A PNG's signature, and one of its chunks: type, data and length.
 constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
@@ -266,30 +370,12 @@ std::optional<PngChunk> ChunkAt(const unsigned char* bytes, std::size_t size, st
 
 QImage ReadPlainBitmap(QByteArrayView file, const PictureFit& fit)
 {
-    if (file.size() < kFileHeaderSize + kInfoHeaderSize)
+    const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(file, file.size());
+    if (!bitmap)
         return {};
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    const unsigned char* info = bytes + kFileHeaderSize;
-    const std::uint32_t pixelsAt = Little(bytes + 10, 4);
-    const auto width = std::int64_t(std::int32_t(Little(info + 4, 4)));
-    const auto signedHeight = std::int64_t(std::int32_t(Little(info + 8, 4)));
-    const bool plainKind = bytes[0] == 'B' && bytes[1] == 'M' && Little(info, 4) == kInfoHeaderSize &&
-                           Little(info + 12, 2) == 1 && Little(info + 14, 2) == 24 && Little(info + 16, 4) == 0 &&
-                           Little(info + 32, 4) == 0;
-    // A positive height runs bottom-up, a negative one top-down.
-    const std::int64_t height = signedHeight < 0 ? -signedHeight : signedHeight;
-    if (!plainKind || width <= 0 || width > kMaxSide || height == 0 || height > kMaxSide ||
-        pixelsAt < kFileHeaderSize + kInfoHeaderSize)
-        return {};
-    const std::int64_t stride = (width * 3 + 3) / 4 * 4;
-    // Every row whole, its padding too: Qt's reader leaves a row short of it unread.
-    if (std::int64_t(pixelsAt) + stride * height > std::int64_t(file.size()))
-        return {};
-
-    return Picture<false>(width, height, WantedSize(width, height, fit), [&](std::int64_t y) {
-        const std::int64_t stored = signedHeight > 0 ? height - 1 - y : y;
-        return bytes + pixelsAt + stored * stride;
-    });
+    return Picture<false>(bitmap->width, bitmap->height, WantedSize(bitmap->width, bitmap->height, fit),
+                          [&](std::int64_t y) { return bytes + bitmap->rowAt(y); });
 }
 
 QImage ReadPlainPng(QByteArrayView file, const PictureFit& fit)
@@ -418,12 +504,19 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    char head[kFileHeaderSize + kInfoHeaderSize];
+    if (::pread(file.handle(), head, sizeof head, 0) == qint64(sizeof head))
+        if (const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(QByteArrayView(head, sizeof head), file.size())) {
+            BitmapRows rows(file.handle(), *bitmap);
+            QImage image = Picture<false>(bitmap->width, bitmap->height, WantedSize(bitmap->width, bitmap->height, fit),
+                                          std::ref(rows));
+            if (!image.isNull())
+                return image;
+        }
     // Mapped, so the bytes go from the page cache straight to the picture.
     if (const uchar* mapped = file.map(0, file.size())) {
         const QByteArrayView bytes(mapped, file.size());
-        QImage image = ReadPlainBitmap(bytes, fit);
-        if (image.isNull())
-            image = ReadPlainPng(bytes, fit);
+        QImage image = ReadPlainPng(bytes, fit);
         if (!image.isNull())
             return image;
         // The main window's small pictures, so that no start needs Qt's

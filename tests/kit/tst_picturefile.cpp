@@ -194,6 +194,8 @@ private slots:
     void eightBitPngRefused_data();
     void eightBitPngRefused();
     void readPictureFallsBack();
+    void bitmapFileReadInPieces_data();
+    void bitmapFileReadInPieces();
     void fittedWhileRead_data();
     void fittedWhileRead();
 };
@@ -367,6 +369,36 @@ void TestPictureFile::readPictureFallsBack()
         QCOMPARE(fitted.size(), read.size() - QSize(2, 1));
     }
     QVERIFY(ReadPicture(dir.filePath(QStringLiteral("missing.bmp"))).isNull());
+}
+
+void TestPictureFile::bitmapFileReadInPieces_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QSize>("size");
+    // Larger than the pieces a file is read in, so rows come from more than one.
+    const QSize own(300, 400);
+    const QByteArray bottomUp = Encoded(Pattern(own), "BMP");
+    const QByteArray topDown = TopDown(bottomUp, own);
+    QTest::newRow("bottom-up") << bottomUp << own;
+    QTest::newRow("top-down") << topDown << own;
+    QTest::newRow("bottom-up, at 0.7") << bottomUp << QSize(210, 280);
+    QTest::newRow("top-down, at 0.7") << topDown << QSize(210, 280);
+}
+
+// A bitmap read from its file, a piece at a time, is the one read from memory.
+void TestPictureFile::bitmapFileReadInPieces()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.bmp"));
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+    out.close();
+    const PictureFit fit = [&](QSize) { return size; };
+    const QImage read = ReadPicture(path, fit);
+    QCOMPARE(read.size(), size);
+    QCOMPARE(read, ReadPlainBitmap(file, fit));
 }
 
 void TestPictureFile::fittedWhileRead_data()
