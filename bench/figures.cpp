@@ -68,6 +68,28 @@ void BM_DescrambleFile(benchmark::State& state)
 }
 BENCHMARK(BM_DescrambleFile)->Unit(benchmark::kMillisecond);
 
+// The same file read just after another category's, which is still held, as
+// a cache miss of the loader reads it: neither the file's bytes nor the
+// memory they go to are then in the processor's caches, as they are when
+// one file is read over and over. The peer of what a miss adds to presenting.
+void BM_DescrambleFileAfterAnother(benchmark::State& state)
+{
+    const QString path = bench::LargeDataFile(kProbe);
+    const QString other = bench::LargeDataFile(kProbe + 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto held = Crypt::DescrambleFile(other, DataFileKey);
+        state.ResumeTiming();
+        auto lines = Crypt::DescrambleFile(path, DataFileKey);
+        benchmark::DoNotOptimize(lines->size());
+        state.PauseTiming();
+        lines.reset();
+        held.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DescrambleFileAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Its peer: the same file read into memory, the least any reader does.
 void BM_ReadFile(benchmark::State& state)
 {
