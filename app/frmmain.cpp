@@ -94,7 +94,7 @@ frmMain::~frmMain()
 // lies over those created before it.
 void frmMain::buildControls()
 {
-    imgWheel = MakeImage(this, kImgWheel, {});
+    imgWheel = MakeFileImage(this, kImgWheel);
     imgExit = MakeImage(this, kImgExit, {}, QStringLiteral("Buh bye..."));
     imgPrint = MakeImage(this, kImgPrint, {}, QStringLiteral("Print"));
     imgSniff = MakeImage(this, kImgSniff, {}, QStringLiteral("Find something"));
@@ -183,7 +183,7 @@ void frmMain::setUpProgramKeys()
 
 void frmMain::loadPictures()
 {
-    LoadPicture(imgWheel, kWheelPicture);
+    imgWheel->loadPicture(kWheelPicture);
     LoadPicture(imgExit, kExitPicture);
     LoadPicture(imgPrint, kPrintPicture);
     LoadPicture(imgSniff, kSearchPicture);

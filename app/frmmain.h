@@ -62,7 +62,7 @@ private:
     ClickLabel* imgSniff = nullptr;
     ClickLabel* imgPrint = nullptr;
     ClickLabel* imgExit = nullptr;
-    ClickLabel* imgWheel = nullptr;
+    FilePictureLabel* imgWheel = nullptr;
     QTimer tmrSpin;
     QTimer tmrFinish;
     QTimer tmrTimeout;

@@ -21,7 +21,7 @@ struct frmMain::Controls {
     ClickLabel*& imgSniff = form.imgSniff;
     ClickLabel*& imgPrint = form.imgPrint;
     ClickLabel*& imgExit = form.imgExit;
-    ClickLabel*& imgWheel = form.imgWheel;
+    FilePictureLabel*& imgWheel = form.imgWheel;
     QTimer& tmrSpin = form.tmrSpin;
     QTimer& tmrFinish = form.tmrFinish;
     QTimer& tmrTimeout = form.tmrTimeout;

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <algorithm>
@@ -42,6 +44,41 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+FilePictureLabel::FilePictureLabel(QWidget* parent) : ClickLabel(parent) {}
+
+FilePictureLabel::~FilePictureLabel() = default;
+
+bool FilePictureLabel::loadPicture(const QString& relativePicture)
+{
+    // At its own size only: one file pixel to one device pixel.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    if (ratio == 1.0 && !UseTwiceSize(ratio, WindowZoom()))
+        if (auto file = PlainBitmapFile::Open(AppFilePath(relativePicture));
+            file && ZoomedSize(file->size(), 1, ratio) == file->size()) {
+            file_ = std::move(file);
+            setPixmap({});
+            update();
+            return true;
+        }
+    file_.reset();
+    return LoadPicture(this, relativePicture);
+}
+
+void FilePictureLabel::paintEvent(QPaintEvent* event)
+{
+    if (file_) {
+        // A strip of rows at a time, so no copy of the whole picture is made.
+        constexpr int kStripRows = 64;
+        const QRect wanted = event->rect() & QRect(QPoint(), file_->size());
+        QPainter painter(this);
+        for (int top = wanted.top(); top <= wanted.bottom(); top += kStripRows) {
+            const QRect strip(wanted.left(), top, wanted.width(), std::min(kStripRows, wanted.bottom() + 1 - top));
+            painter.drawImage(strip.topLeft(), file_->Part(strip));
+        }
+    }
+    ClickLabel::paintEvent(event);
 }
 
 void Place(QWidget* widget, const TwipsRect& rect)
@@ -113,6 +150,14 @@ ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& rel
     auto* image = MakeLabel(parent, rect, tooltip);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LoadPicture(image, relativePicture);
+    return image;
+}
+
+FilePictureLabel* MakeFileImage(QWidget* parent, const TwipsRect& rect)
+{
+    auto* image = new FilePictureLabel(parent);
+    Place(image, rect);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return image;
 }
 

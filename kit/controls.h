@@ -7,6 +7,9 @@
 #include "kit/twips.h"
 
 #include <QLabel>
+#include <memory>
+
+class PlainBitmapFile;
 
 // A label or image that raises clicked() when the left button is released
 // over it, as a click on a desktop control does.
@@ -31,12 +34,32 @@ private:
     bool pressed_ = false;
 };
 
+// An image control whose picture, where it is a plain bitmap shown at its
+// own size, is read from its file as it is painted instead of being held
+// in memory: the wheel, by far the largest picture, then costs none.
+class FilePictureLabel : public ClickLabel {
+public:
+    explicit FilePictureLabel(QWidget* parent = nullptr);
+    ~FilePictureLabel() override;
+
+    // As LoadPicture.
+    bool loadPicture(const QString& relativePicture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<PlainBitmapFile> file_;
+};
+
 // A transparent plain-text label at a twips rectangle.
 ClickLabel* MakeLabel(QWidget* parent, const TwipsRect& rect, const QString& tooltip = QString());
 // An image control at a twips rectangle showing the picture file named
 // relative to the program folder; a missing file shows nothing.
 ClickLabel* MakeImage(QWidget* parent, const TwipsRect& rect, const QString& relativePicture,
                       const QString& tooltip = QString());
+// An image control of the kind above, at a twips rectangle, with no picture yet.
+FilePictureLabel* MakeFileImage(QWidget* parent, const TwipsRect& rect);
 // Loads a picture into an image control; false when the file cannot be loaded.
 bool LoadPicture(QLabel* image, const QString& relativePicture);
 // The picture file named relative to the program folder, ready to show at

@@ -247,18 +247,6 @@ QImage Picture(std::int64_t width, std::int64_t height, QSize size, RowAt rowAt)
     return Fitted(std::move(image), size);
 }
 
-// Where the rows of a Windows bitmap of the one plain kind lie.
-struct PlainBitmap {
-    std::int64_t width;
-    std::int64_t height;
-    std::int64_t stride; // bytes a row, padding included
-    std::int64_t pixelsAt;
-    bool bottomUp;
-
-    // Where row y (counted from the top) begins in the file.
-    std::int64_t rowAt(std::int64_t y) const { return pixelsAt + (bottomUp ? height - 1 - y : y) * stride; }
-};
-
 // The rows of the bitmap a file of fileSize bytes starting with `head` holds;
 // nothing unless it is of the plain kind and whole.
 std::optional<PlainBitmap> PlainBitmapHeader(QByteArrayView head, qint64 fileSize)
@@ -285,16 +273,17 @@ std::optional<PlainBitmap> PlainBitmapHeader(QByteArrayView head, qint64 fileSiz
     return PlainBitmap{width, height, stride, pixelsAt, signedHeight > 0};
 }
 
-// The rows of a plain bitmap in a file, in the order a picture is made
-// (top to bottom), read a piece at a time into one small buffer: faster on
-// a fresh start than mapping the file, whose every page the program would
-// then fault in.
+// Rows top to bottom up to row `end` of a plain bitmap in a file, in the
+// order a picture is made (top to bottom), read a piece at a time into one
+// small buffer: faster on a fresh start than mapping the file, whose every
+// page the program would then fault in.
 class BitmapRows {
 public:
     static constexpr std::int64_t kPieceBytes = 256 * 1024;
 
-    BitmapRows(int descriptor, const PlainBitmap& bitmap)
-        : descriptor_(descriptor), bitmap_(bitmap), rowsAPiece_(std::max<std::int64_t>(1, kPieceBytes / bitmap.stride)),
+    BitmapRows(int descriptor, const PlainBitmap& bitmap, std::int64_t first, std::int64_t end)
+        : descriptor_(descriptor), bitmap_(bitmap), end_(end),
+          rowsAPiece_(std::clamp<std::int64_t>(kPieceBytes / bitmap.stride, 1, end - first)),
           piece_(std::make_unique_for_overwrite<unsigned char[]>(std::size_t(rowsAPiece_ * bitmap.stride)))
     {
     }
@@ -304,7 +293,7 @@ public:
     {
         if (y < first_ || y >= first_ + held_) {
             first_ = y;
-            held_ = std::min(rowsAPiece_, bitmap_.height - y);
+            held_ = std::min(rowsAPiece_, end_ - y);
             // The piece's rows lie together in the file, its lowest row first
             // in a bottom-up file.
             const std::int64_t from = bitmap_.rowAt(bitmap_.bottomUp ? y + held_ - 1 : y);
@@ -335,6 +324,7 @@ private:
 
     int descriptor_;
     PlainBitmap bitmap_;
+    std::int64_t end_;
     std::int64_t rowsAPiece_;
     std::unique_ptr<unsigned char[]> piece_;
     std::int64_t first_ = 0;
@@ -507,7 +497,7 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
     char head[kFileHeaderSize + kInfoHeaderSize];
     if (::pread(file.handle(), head, sizeof head, 0) == qint64(sizeof head))
         if (const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(QByteArrayView(head, sizeof head), file.size())) {
-            BitmapRows rows(file.handle(), *bitmap);
+            BitmapRows rows(file.handle(), *bitmap, 0, bitmap->height);
             QImage image = Picture<false>(bitmap->width, bitmap->height, WantedSize(bitmap->width, bitmap->height, fit),
                                           std::ref(rows));
             if (!image.isNull())
@@ -529,4 +519,43 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
     QImageReader reader(&file);
     QImage image = reader.read();
     return fit && !image.isNull() ? Fitted(std::move(image), fit(image.size())) : image;
+}
+
+std::unique_ptr<PlainBitmapFile> PlainBitmapFile::Open(const QString& path)
+{
+    auto file = std::make_unique<QFile>(path);
+    char head[kFileHeaderSize + kInfoHeaderSize];
+    if (!file->open(QIODevice::ReadOnly) || ::pread(file->handle(), head, sizeof head, 0) != qint64(sizeof head))
+        return {};
+    const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(QByteArrayView(head, sizeof head), file->size());
+    if (!bitmap)
+        return {};
+    return std::unique_ptr<PlainBitmapFile>(new PlainBitmapFile(std::move(file), *bitmap));
+}
+
+PlainBitmapFile::PlainBitmapFile(std::unique_ptr<QFile> file, const PlainBitmap& bitmap)
+    : file_(std::move(file)), bitmap_(bitmap)
+{
+}
+
+PlainBitmapFile::~PlainBitmapFile() = default;
+
+QSize PlainBitmapFile::size() const { return {int(bitmap_.width), int(bitmap_.height)}; }
+
+QImage PlainBitmapFile::Part(const QRect& rect) const
+{
+    if (rect.isEmpty() || !QRect(QPoint(), size()).contains(rect))
+        return {};
+    QImage part(rect.size(), QImage::Format_RGB32);
+    if (part.isNull())
+        return {};
+    BitmapRows rows(file_->handle(), bitmap_, rect.top(), std::int64_t(rect.top()) + rect.height());
+    for (int y = 0; y < rect.height(); ++y) {
+        const unsigned char* row = rows(rect.top() + y);
+        if (!row)
+            return {};
+        ExpandRow<false>(row + std::int64_t(rect.left()) * 3, reinterpret_cast<std::uint32_t*>(part.scanLine(y)),
+                         rect.width());
+    }
+    return part;
 }

@@ -9,9 +9,14 @@
 // first time; everything else is read by Qt.
 #include <QByteArrayView>
 #include <QImage>
+#include <QRect>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class QFile;
 
 // The size in pixels a picture of the given size is shown at.
 using PictureFit = std::function<QSize(QSize)>;
@@ -39,3 +44,35 @@ QImage ReadEightBitPng(QByteArrayView file);
 // without fit): the plain kinds read directly and averaged down as they are
 // read, anything else by Qt's readers and scaled smoothly. Null if unreadable.
 QImage ReadPicture(const QString& path, const PictureFit& fit = {});
+
+// Where the rows of a Windows bitmap of the one plain kind lie.
+struct PlainBitmap {
+    std::int64_t width;
+    std::int64_t height;
+    std::int64_t stride; // bytes a row, padding included
+    std::int64_t pixelsAt;
+    bool bottomUp;
+
+    // Where row y (counted from the top) begins in the file.
+    std::int64_t rowAt(std::int64_t y) const { return pixelsAt + (bottomUp ? height - 1 - y : y) * stride; }
+};
+
+// A plain bitmap file kept open, any part of its picture read when asked
+// for: a picture shown at its own size then needs no copy of it in memory.
+class PlainBitmapFile {
+public:
+    // Null where the file cannot be opened or is not a plain bitmap.
+    static std::unique_ptr<PlainBitmapFile> Open(const QString& path);
+    ~PlainBitmapFile();
+
+    QSize size() const;
+    // The pixels of rect, which lies inside the picture, as ReadPlainBitmap
+    // gives them; null where the file no longer holds them.
+    QImage Part(const QRect& rect) const;
+
+private:
+    PlainBitmapFile(std::unique_ptr<QFile> file, const PlainBitmap& bitmap);
+
+    std::unique_ptr<QFile> file_;
+    PlainBitmap bitmap_;
+};

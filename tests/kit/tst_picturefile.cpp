@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <cstring>
 #include <libdeflate.h>
+#include <utility>
 
 namespace {
 
@@ -135,6 +136,24 @@ QImage PatternWithAlpha(QSize size)
     return image;
 }
 
+// Larger than the pieces a bitmap file is read in, so rows come from more than one.
+constexpr QSize kLargeBitmap(300, 400);
+
+// A picture of that size as a bitmap stored bottom-up and as one stored top-down.
+std::pair<QByteArray, QByteArray> LargeBitmaps()
+{
+    const QByteArray bottomUp = Encoded(Pattern(kLargeBitmap), "BMP");
+    return {bottomUp, TopDown(bottomUp, kLargeBitmap)};
+}
+
+// The bytes as a file of the given name in dir; empty if it cannot be written.
+QString Written(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() ? path : QString();
+}
+
 QByteArray BuildFile(const char* name)
 {
     QFile file(QStringLiteral(JESTORAMA_BUILD_DIR "/images/") + QLatin1String(name));
@@ -196,6 +215,9 @@ private slots:
     void readPictureFallsBack();
     void bitmapFileReadInPieces_data();
     void bitmapFileReadInPieces();
+    void bitmapFileParts_data();
+    void bitmapFileParts();
+    void bitmapFileOnlyPlain();
     void fittedWhileRead_data();
     void fittedWhileRead();
 };
@@ -358,10 +380,8 @@ void TestPictureFile::readPictureFallsBack()
         {"picture.jpg", Encoded(drawn, "JPG")},
     };
     for (const auto& f : files) {
-        const QString path = dir.filePath(QLatin1String(f.name));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(f.bytes) == f.bytes.size());
-        out.close();
+        const QString path = Written(dir, QLatin1String(f.name), f.bytes);
+        QVERIFY(!path.isEmpty());
         const QImage read = ReadPicture(path);
         QVERIFY2(!read.isNull(), f.name);
         QCOMPARE(read, QImage(path));
@@ -375,10 +395,8 @@ void TestPictureFile::bitmapFileReadInPieces_data()
 {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QSize>("size");
-    // Larger than the pieces a file is read in, so rows come from more than one.
-    const QSize own(300, 400);
-    const QByteArray bottomUp = Encoded(Pattern(own), "BMP");
-    const QByteArray topDown = TopDown(bottomUp, own);
+    const QSize own = kLargeBitmap;
+    const auto [bottomUp, topDown] = LargeBitmaps();
     QTest::newRow("bottom-up") << bottomUp << own;
     QTest::newRow("top-down") << topDown << own;
     QTest::newRow("bottom-up, at 0.7") << bottomUp << QSize(210, 280);
@@ -391,14 +409,62 @@ void TestPictureFile::bitmapFileReadInPieces()
     QFETCH(QByteArray, file);
     QFETCH(QSize, size);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("large.bmp"));
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
-    out.close();
+    const QString path = Written(dir, QStringLiteral("large.bmp"), file);
+    QVERIFY(!path.isEmpty());
     const PictureFit fit = [&](QSize) { return size; };
     const QImage read = ReadPicture(path, fit);
     QCOMPARE(read.size(), size);
     QCOMPARE(read, ReadPlainBitmap(file, fit));
+}
+
+void TestPictureFile::bitmapFileParts_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QRect>("rect");
+    const QSize own = kLargeBitmap;
+    const auto [bottomUp, topDown] = LargeBitmaps();
+    const struct {
+        const char* name;
+        QRect rect;
+    } parts[] = {
+        {"whole", QRect(QPoint(), own)},
+        {"a lamp's square", QRect(100, 200, 15, 15)},
+        {"the last column", QRect(299, 0, 1, 400)},
+        {"the last pixel", QRect(299, 399, 1, 1)},
+        {"rows from more than one piece", QRect(10, 250, 280, 150)},
+    };
+    for (const auto& [name, rect] : parts) {
+        QTest::addRow("bottom-up, %s", name) << bottomUp << rect;
+        QTest::addRow("top-down, %s", name) << topDown << rect;
+    }
+}
+
+// Any part of a bitmap read from its file when asked for is that part of
+// the picture read whole.
+void TestPictureFile::bitmapFileParts()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QRect, rect);
+    QTemporaryDir dir;
+    const QString path = Written(dir, QStringLiteral("large.bmp"), file);
+    QVERIFY(!path.isEmpty());
+    const std::unique_ptr<PlainBitmapFile> opened = PlainBitmapFile::Open(path);
+    QVERIFY(opened);
+    const QImage whole = ReadPlainBitmap(file);
+    QCOMPARE(opened->size(), whole.size());
+    QCOMPARE(opened->Part(rect), whole.copy(rect));
+    // Nothing outside the picture.
+    QVERIFY(opened->Part(QRect(whole.width() - 1, 0, 2, 1)).isNull());
+    QVERIFY(opened->Part(QRect(0, -1, 1, 2)).isNull());
+}
+
+void TestPictureFile::bitmapFileOnlyPlain()
+{
+    QTemporaryDir dir;
+    const QString png = Written(dir, QStringLiteral("p.png"), HandMadePng(Pattern(QSize(4, 4)), {}));
+    QVERIFY(!png.isEmpty());
+    QVERIFY(!PlainBitmapFile::Open(png));
+    QVERIFY(!PlainBitmapFile::Open(dir.filePath(QStringLiteral("missing.bmp"))));
 }
 
 void TestPictureFile::fittedWhileRead_data()

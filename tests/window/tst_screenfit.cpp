@@ -9,6 +9,7 @@
 #include "about/frmabout.h"
 #include "app/frmmain.h"
 #include "kit/layout.h"
+#include "kit/picturefile.h"
 #include "kit/placement.h"
 #include "platform/frame.h"
 #include "platform/programfolder.h"
@@ -62,6 +63,7 @@ class TestScreenFit : public QObject {
 private slots:
     void initTestCase();
     void mainWindowCentredInside();
+    void wheelShownAtTheZoom();
     void aboutInside();
     void pickShowsResultOverTheWheel();
     void spinAtItsPlace();
@@ -114,6 +116,26 @@ void TestScreenFit::mainWindowCentredInside()
                  qPrintable(QStringLiteral("frame %1 in %2").arg(Describe(frame), Describe(area_))));
     else
         QCOMPARE(expected, QSize(1467, 997));
+}
+
+// The wheel on screen is its file's picture at the window's zoom, whether
+// drawn from the file as painted (at zoom 1) or held scaled; a part
+// repainted alone (a lamp's square) too.
+void TestScreenFit::wheelShownAtTheZoom()
+{
+    QWidget* wheel = ControlsOf(*main_).imgWheel;
+    const QImage shown = wheel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), wheel->size());
+    const QImage expected = ReadPicture(QStringLiteral(JESTORAMA_BUILD_DIR "/images/wheel.bmp"),
+                                        [&](QSize) { return shown.size(); });
+    QCOMPARE(shown, expected);
+
+    const QRect lamp(Px(4400), Px(620), Px(225), Px(225));
+    QImage part(wheel->size(), QImage::Format_RGB32);
+    part.fill(Qt::black);
+    wheel->render(&part, lamp.topLeft(), QRegion(lamp)); // the region starts at the offset given
+    QCOMPARE(part.copy(lamp), expected.copy(lamp));
+    QCOMPARE(part.pixel(lamp.topLeft() - QPoint(1, 1)), QColor(Qt::black).rgb());
 }
 
 void TestScreenFit::aboutInside()
