@@ -69,13 +69,16 @@ bool FilePictureLabel::loadPicture(const QString& relativePicture)
 void FilePictureLabel::paintEvent(QPaintEvent* event)
 {
     if (file_) {
-        // A strip of rows at a time, so no copy of the whole picture is made.
+        // Only what is asked for (two lamps far apart are two small squares),
+        // a strip of rows at a time, so no copy of the whole picture is made.
         constexpr int kStripRows = 64;
-        const QRect wanted = event->rect() & QRect(QPoint(), file_->size());
         QPainter painter(this);
-        for (int top = wanted.top(); top <= wanted.bottom(); top += kStripRows) {
-            const QRect strip(wanted.left(), top, wanted.width(), std::min(kStripRows, wanted.bottom() + 1 - top));
-            painter.drawImage(strip.topLeft(), file_->Part(strip));
+        for (const QRect& asked : event->region()) {
+            const QRect wanted = asked & QRect(QPoint(), file_->size());
+            for (int top = wanted.top(); top <= wanted.bottom(); top += kStripRows) {
+                const QRect strip(wanted.left(), top, wanted.width(), std::min(kStripRows, wanted.bottom() + 1 - top));
+                painter.drawImage(strip.topLeft(), file_->Part(strip));
+            }
         }
     }
     ClickLabel::paintEvent(event);

@@ -119,8 +119,8 @@ void TestScreenFit::mainWindowCentredInside()
 }
 
 // The wheel on screen is its file's picture at the window's zoom, whether
-// drawn from the file as painted (at zoom 1) or held scaled; a part
-// repainted alone (a lamp's square) too.
+// drawn from the file as painted (at zoom 1) or held scaled; parts
+// repainted alone (lamps' squares) too.
 void TestScreenFit::wheelShownAtTheZoom()
 {
     QWidget* wheel = ControlsOf(*main_).imgWheel;
@@ -130,12 +130,17 @@ void TestScreenFit::wheelShownAtTheZoom()
                                         [&](QSize) { return shown.size(); });
     QCOMPARE(shown, expected);
 
-    const QRect lamp(Px(4400), Px(620), Px(225), Px(225));
+    // Two lamps' squares far apart, and nothing between them.
+    const QRect top(Px(9940), Px(80), Px(225), Px(225));
+    const QRect left(Px(2640), Px(7580), Px(225), Px(225));
     QImage part(wheel->size(), QImage::Format_RGB32);
     part.fill(Qt::black);
-    wheel->render(&part, lamp.topLeft(), QRegion(lamp)); // the region starts at the offset given
-    QCOMPARE(part.copy(lamp), expected.copy(lamp));
-    QCOMPARE(part.pixel(lamp.topLeft() - QPoint(1, 1)), QColor(Qt::black).rgb());
+    // The region is drawn from the offset given on.
+    wheel->render(&part, top.united(left).topLeft(), QRegion(top).united(left));
+    QCOMPARE(part.copy(top), expected.copy(top));
+    QCOMPARE(part.copy(left), expected.copy(left));
+    QCOMPARE(part.pixel(top.bottomLeft() + QPoint(0, 1)), QColor(Qt::black).rgb());
+    QCOMPARE(part.pixel(left.topRight() + QPoint(1, 0)), QColor(Qt::black).rgb());
 }
 
 void TestScreenFit::aboutInside()
