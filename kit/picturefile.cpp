@@ -77,6 +77,24 @@ std::vector<Share> Shares(std::int64_t from, std::int64_t to)
     return shares;
 }
 
+// One source row's bytes into the sums of the one or two target rows it
+// covers. A target row's shares add up to 256, so its sums stay below 2^16;
+// in 16 bits, the compiler adds many at a time (twice as many with AVX2).
+__attribute__((target_clones("avx2", "default"))) void AddShares(const unsigned char* in, std::size_t count,
+                                                                  std::uint16_t firstShare, std::uint16_t* __restrict first,
+                                                                  std::uint16_t secondShare, std::uint16_t* __restrict second)
+{
+    if (secondShare == 0) {
+        for (std::size_t i = 0; i < count; ++i)
+            first[i] = std::uint16_t(first[i] + firstShare * in[i]);
+        return;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        first[i] = std::uint16_t(first[i] + firstShare * in[i]);
+        second[i] = std::uint16_t(second[i] + secondShare * in[i]);
+    }
+}
+
 // Averages rows of three-byte pixels, given top to bottom, down to a smaller
 // picture: each target pixel the mean of the source area it covers (a box
 // filter, as smooth scaling down is), in whole numbers, rounded.
@@ -113,21 +131,8 @@ public:
             std::fill(sums_[1].begin(), sums_[1].end(), 0u);
             pending_ = share.at;
         }
-        // A target row's shares add up to 256, so its sums stay below 2^16.
-        std::uint16_t* __restrict first = sums_[0].data();
-        std::uint16_t* __restrict second = sums_[1].data();
-        const std::size_t count = sums_[0].size();
-        const auto firstShare = std::uint16_t(share.first);
-        const auto secondShare = std::uint16_t(share.second);
-        if (secondShare == 0) {
-            for (std::size_t i = 0; i < count; ++i)
-                first[i] = std::uint16_t(first[i] + firstShare * in[i]);
-            return;
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            first[i] = std::uint16_t(first[i] + firstShare * in[i]);
-            second[i] = std::uint16_t(second[i] + secondShare * in[i]);
-        }
+        AddShares(in, sums_[0].size(), std::uint16_t(share.first), sums_[0].data(), std::uint16_t(share.second),
+                  sums_[1].data());
     }
 
     template <bool kRedFirst>
