@@ -278,6 +278,15 @@ std::optional<PlainBitmap> PlainBitmapHeader(QByteArrayView head, qint64 fileSiz
     return PlainBitmap{width, height, stride, pixelsAt, signedHeight > 0};
 }
 
+// The rows of the plain bitmap in an open file, from its header.
+std::optional<PlainBitmap> PlainBitmapOf(QFile& file)
+{
+    char head[kFileHeaderSize + kInfoHeaderSize];
+    if (::pread(file.handle(), head, sizeof head, 0) != qint64(sizeof head))
+        return {};
+    return PlainBitmapHeader(QByteArrayView(head, sizeof head), file.size());
+}
+
 // Rows top to bottom up to row `end` of a plain bitmap in a file, in the
 // order a picture is made (top to bottom), read a piece at a time into one
 // small buffer: faster on a fresh start than mapping the file, whose every
@@ -499,15 +508,13 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    char head[kFileHeaderSize + kInfoHeaderSize];
-    if (::pread(file.handle(), head, sizeof head, 0) == qint64(sizeof head))
-        if (const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(QByteArrayView(head, sizeof head), file.size())) {
-            BitmapRows rows(file.handle(), *bitmap, 0, bitmap->height);
-            QImage image = Picture<false>(bitmap->width, bitmap->height, WantedSize(bitmap->width, bitmap->height, fit),
-                                          std::ref(rows));
-            if (!image.isNull())
-                return image;
-        }
+    if (const std::optional<PlainBitmap> bitmap = PlainBitmapOf(file)) {
+        BitmapRows rows(file.handle(), *bitmap, 0, bitmap->height);
+        QImage image = Picture<false>(bitmap->width, bitmap->height, WantedSize(bitmap->width, bitmap->height, fit),
+                                      std::ref(rows));
+        if (!image.isNull())
+            return image;
+    }
     // Mapped, so the bytes go from the page cache straight to the picture.
     if (const uchar* mapped = file.map(0, file.size())) {
         const QByteArrayView bytes(mapped, file.size());
@@ -529,10 +536,7 @@ QImage ReadPicture(const QString& path, const PictureFit& fit)
 std::unique_ptr<PlainBitmapFile> PlainBitmapFile::Open(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
-    char head[kFileHeaderSize + kInfoHeaderSize];
-    if (!file->open(QIODevice::ReadOnly) || ::pread(file->handle(), head, sizeof head, 0) != qint64(sizeof head))
-        return {};
-    const std::optional<PlainBitmap> bitmap = PlainBitmapHeader(QByteArrayView(head, sizeof head), file->size());
+    const std::optional<PlainBitmap> bitmap = file->open(QIODevice::ReadOnly) ? PlainBitmapOf(*file) : std::nullopt;
     if (!bitmap)
         return {};
     return std::unique_ptr<PlainBitmapFile>(new PlainBitmapFile(std::move(file), *bitmap));
